@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "graph/report/ReportSettings.h"
 #include "platform/widgets/Messages.h"
 
 namespace graph {
@@ -67,6 +68,7 @@ void Workspace::LoadSettings() {
     const platform::IniFile file = OpenSettingsFile();
     Layout = ReadWindowLayout(file);
     Prefs = ReadPreferences(file);
+    ReadReportSettings(file, Report);
     initialDirectory = QDir(ProgramDir).filePath("Data");
     RememberFolder(file.ReadString(MiscSection, "InitialDirectory"));
 }
@@ -77,6 +79,7 @@ void Workspace::SaveSettings() {
     WriteWindowLayout(file, Layout);
     WritePreferences(file, Prefs);
     file.WriteString(MiscSection, "InitialDirectory", initialDirectory);
+    WriteReportSettings(file, Report);
     file.Save();
 }
 

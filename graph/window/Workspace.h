@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QObject>
 
+#include "graph/report/ReportOptions.h"
 #include "graph/store/CurveStore.h"
 #include "graph/store/Settings.h"
 #include "platform/text/Progress.h"
@@ -43,6 +44,7 @@ public:
     CurveStore Store;
     Preferences Prefs;
     WindowLayout Layout;
+    ReportOptions Report;
     MouseTool Tool = MouseTool::Point;
     /// Deleting points closes the gap in time.
     bool ShiftOnDelete = true;
