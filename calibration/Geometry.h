@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <compare>
 
 namespace calibration {
 
@@ -13,7 +12,6 @@ struct Vector {
     double X = 0;
     double Y = 0;
 
-    auto operator<=>(const Vector&) const = default;
     Vector operator+(Vector other) const { return {X + other.X, Y + other.Y}; }
     Vector operator-(Vector other) const { return {X - other.X, Y - other.Y}; }
     Vector operator/(double divisor) const { return {X / divisor, Y / divisor}; }

@@ -83,7 +83,7 @@ void SwapDiagonals(std::span<const Vector> points, Mesh& mesh) {
 Triangulation Triangulate(std::span<const Vector> points) {
     std::vector<int> order(points.size());
     std::iota(order.begin(), order.end(), 0);
-    const auto place = [&](int index) { return points[index]; };
+    const auto place = [&](int index) { return std::pair(points[index].X, points[index].Y); };
     std::ranges::sort(order, {}, place);
     if (points.empty() || std::ranges::adjacent_find(order, {}, place) != order.end() || AllInLine(points)) return {};
 
