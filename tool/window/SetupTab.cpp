@@ -1,0 +1,65 @@
+#include "tool/window/SetupTab.h"
+
+#include "ui_MainForm.h"
+
+namespace quova {
+
+SetupTab::SetupTab(Ui::MainForm& ui) : ui(ui), secondBurstLength(ui.ComboBoxBurstLength->itemText(1)) {
+    ui.StringGridProgramCollar->setEnabled(false);
+    connect(ui.ButtonDefaults, &QPushButton::clicked, this, &SetupTab::ButtonDefaultsClick);
+    connect(ui.RadioGroupTrigger, &platform::RadioGroup::ItemIndexChanged, this, &SetupTab::RadioGroupTriggerChange);
+    connect(ui.ComboBoxBurstLength, &QComboBox::currentIndexChanged, this, &SetupTab::ComboBoxBurstLengthChange);
+    ButtonDefaultsClick();
+}
+
+void SetupTab::ApplyLimits(const Identity& newTool) {
+    tool = newTool;
+    ui.StringGridProgramCollar->setEnabled(tool.HasProgramSteps());
+    ui.SpinEditWindowLength->SetTool(tool);
+    QComboBox& lengths = *ui.ComboBoxBurstLength;
+    lengths.setItemText(1, secondBurstLength);
+    for (int index = 0; index < lengths.count(); ++index) {
+        if (AllowedBurstLength(index, tool) != index) lengths.setItemText(index, {});
+    }
+    ComboBoxBurstLengthChange(lengths.currentIndex());
+}
+
+void SetupTab::Show(const Setup& setup) {
+    ui.RadioGroupTrigger->SetItemIndex(setup.Trigger);
+    ui.SpinEditLevel->setValue(setup.Level);
+    ui.SpinEditWindowLength->setValue(setup.WindowLength);
+    ui.SpinEditTriggerDelay->setValue(setup.LevelTimeout);
+    ui.StringGridProgramCollar->ShowSteps(setup.Steps);
+    // A length that the tool holds but cannot take is not shown as some other length.
+    const QSignalBlocker notAChoice(ui.ComboBoxBurstLength);
+    ui.ComboBoxBurstLength->setCurrentIndex(setup.BurstLength);
+}
+
+Setup SetupTab::Collect() const {
+    return {ui.RadioGroupTrigger->ItemIndex(), ui.SpinEditLevel->value(),
+            ui.SpinEditWindowLength->value(),  ui.ComboBoxBurstLength->currentIndex(),
+            ui.SpinEditTriggerDelay->value(),  ui.StringGridProgramCollar->Steps()};
+}
+
+void SetupTab::ButtonDefaultsClick() {
+    Setup defaults;
+    for (const ProgramStep& step : ui.StringGridProgramCollar->Steps()) {
+        defaults.Steps.push_back({{}, {}, step.SampleRate});
+    }
+    Show(defaults);
+}
+
+void SetupTab::RadioGroupTriggerChange(int index) {
+    const bool level = index == LevelTrigger;
+    ui.LabelLevel->setText(level ? "Pressure Level:" : "Pressure Change:");
+    ui.LabelWindowLength->setVisible(!level);
+    ui.SpinEditWindowLength->setVisible(!level);
+    ui.LabelTriggerDelay->setVisible(level);
+    ui.SpinEditTriggerDelay->setVisible(level);
+}
+
+void SetupTab::ComboBoxBurstLengthChange(int index) {
+    if (index >= 0) ui.ComboBoxBurstLength->setCurrentIndex(AllowedBurstLength(index, tool));
+}
+
+}  // namespace quova
