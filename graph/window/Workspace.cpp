@@ -64,6 +64,11 @@ void Workspace::RememberFolderOf(const QString& filePath) {
     RememberFolder(QFileInfo(filePath).absolutePath());
 }
 
+platform::Printer& Workspace::Printer() {
+    if (!printer) printer.emplace();
+    return *printer;
+}
+
 void Workspace::LoadSettings() {
     const platform::IniFile file = OpenSettingsFile();
     Layout = ReadWindowLayout(file);

@@ -9,6 +9,7 @@
 #include "graph/report/ReportOptions.h"
 #include "graph/store/CurveStore.h"
 #include "graph/store/Settings.h"
+#include "platform/print/Printer.h"
 #include "platform/text/Progress.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Guard.h"
@@ -74,6 +75,9 @@ public:
     void RememberFolder(const QString& folder);
     void RememberFolderOf(const QString& filePath);
 
+    /// Keeps its settings for the whole run. Looking for printers takes time, so it is created on first use.
+    platform::Printer& Printer();
+
     void LoadSettings();
     void SaveSettings();
 
@@ -87,6 +91,7 @@ signals:
 
 private:
     QString initialDirectory;
+    std::optional<platform::Printer> printer;
 };
 
 /// A long operation: the hourglass, a status text if there is one, and the gauge once there is progress.
