@@ -1,0 +1,120 @@
+#include "graph/gradient/window/ItemGrid.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+
+#include "common/LabelResGraph.h"
+#include "graph/gradient/WellInfo.h"
+
+namespace graph {
+namespace {
+
+/// Files hold these and perforations are recognised by them, so they are never translated.
+QStringList TypesOf(ItemGrid::Kind kind) {
+    if (kind == ItemGrid::FurtherItems) {
+        return {"",           "None:",         "H2O Level:", "Packer Depth:", "PBTD:", "Prod. Time:",
+                "Oil Level:", "Shut-in Time:", "Well Depth:"};
+    }
+    return {"",          "None:", "Casing:", "Liner:",     "Mandrel:", "Nipple:",
+            "OpenHole:", "Perf:", "Plug:",   "RA Collar:", "Sleeve:",  "Tubing:"};
+}
+
+}  // namespace
+
+class ItemGrid::TypeEditor : public QStyledItemDelegate {
+public:
+    explicit TypeEditor(ItemGrid& grid) : QStyledItemDelegate(&grid), grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* box = new QComboBox(parent);
+        box->setObjectName(grid.kind == CompletionItems ? "ItemComboBox" : "ItemComboBox2");
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->addItems(TypesOf(grid.kind));
+        box->setMaxVisibleItems(box->count());
+        connect(box, &QComboBox::activated, &grid, [box, &owner = grid] { owner.commitData(box); });
+        return box;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& cell) const override {
+        auto* box = static_cast<QComboBox*>(editor);
+        const QString type = cell.data().toString();
+        box->setCurrentIndex(type.isEmpty() ? -1 : box->findText(type));
+        box->setEditText(type);
+        box->lineEdit()->selectAll();
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& cell) const override {
+        const QString type = static_cast<QComboBox*>(editor)->currentText();
+        grid.SetCell(0, cell.row(), type);
+        if (grid.kind == CompletionItems && !type.isEmpty()) grid.SetCell(2, cell.row(), ItemRangeWord);
+    }
+
+private:
+    ItemGrid& grid;
+};
+
+ItemGrid::ItemGrid(QWidget* parent) : StringGrid(parent) {
+    SetEditable();
+    SetRowCount(std::tuple_size_v<ItemTable>);
+    setItemDelegateForColumn(0, new TypeEditor(*this));
+    WriteHeadings();
+}
+
+void ItemGrid::SetKind(Kind newKind) {
+    kind = newKind;
+    WriteHeadings();
+}
+
+ItemTable ItemGrid::Items() {
+    CommitEditor();
+    ItemTable items;
+    for (int row = 0; row < std::ssize(items); ++row) {
+        for (int column = 0; column < Model().columnCount(); ++column) items[row][column] = Cell(column, row);
+    }
+    return items;
+}
+
+void ItemGrid::SetItems(const ItemTable& items) {
+    CommitEditor();
+    for (int row = 0; row < std::ssize(items); ++row) {
+        for (int column = 0; column < Model().columnCount(); ++column) SetCell(column, row, items[row][column]);
+    }
+}
+
+void ItemGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) WriteHeadings();
+    StringGrid::changeEvent(event);
+}
+
+void ItemGrid::keyPressEvent(QKeyEvent* event) {
+    // Enter stays in the grid: it must not press the form's default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        OpenTypeEditor(currentIndex());
+    } else {
+        StringGrid::keyPressEvent(event);
+    }
+}
+
+void ItemGrid::mousePressEvent(QMouseEvent* event) {
+    CommitEditor();
+    StringGrid::mousePressEvent(event);
+    OpenTypeEditor(indexAt(event->pos()));
+}
+
+void ItemGrid::WriteHeadings() {
+    const QString type = LabelResGraph::tr(" Type");
+    const QString depth = LabelResGraph::tr("Depth");
+    SetHeadings(kind == CompletionItems ? QStringList{type, depth, QString(u' ') + ItemRangeWord, depth}
+                                        : QStringList{type, ""});
+}
+
+void ItemGrid::OpenTypeEditor(const QModelIndex& cell) {
+    if (cell.column() == 0 && state() != EditingState) edit(cell);
+}
+
+}  // namespace graph
