@@ -6,6 +6,7 @@
 
 #include "common/LabelResGraph.h"
 #include "graph/window/EnabledStates.h"
+#include "graph/window/FileCommands.h"
 #include "graph/window/Pictures.h"
 #include "graph/window/Splash.h"
 #include "graph/window/StatusPanels.h"
@@ -30,6 +31,7 @@ QList<QAction*> MenuItems(const QWidget& menu) {
 struct TForm1::Commands {
     Workspace& State;
     MainControls& Controls;
+    FileCommands Files{State, Controls};
 };
 
 TForm1::TForm1(const Startup& startup) : workspace(*this, startup.Locale), ui(std::make_unique<MainControls>()) {
@@ -61,6 +63,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::TimerDelayTimer(const QString& startupFileName) {
     if (!QFileInfo(startupFileName).isFile()) return;
+    workspace.Run([&] { commands->Files.OpenFile(startupFileName); });
 }
 
 void TForm1::ApplyLayout() {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "graph/store/CurveImport.h"
+#include "graph/store/CurveOptions.h"
+
+namespace support {
+
+/// A user who confirms whatever a reader proposes, unless told otherwise.
+struct ScriptedPrompts : graph::ReadPrompts {
+    std::function<void(graph::DateTimeFormat&)> ChangeFormat = [](graph::DateTimeFormat&) {};
+    /// The curve whose options are cancelled.
+    int CancelledCurve = -1;
+    bool Continue = true;
+    /// Messages and questions.
+    QStringList Shown;
+
+    graph::DateTimeFormat AskDateTimeFormat(const QString& /*text*/, const graph::DateTimeFormat& guess) override {
+        graph::DateTimeFormat format = guess;
+        ChangeFormat(format);
+        return format;
+    }
+
+    bool EditCurveOptions(graph::CurveStore& store) override {
+        if (store.ActiveCurve == CancelledCurve) return false;
+        graph::ApplyCurveOptions(store, graph::CurrentCurveOptions(store));
+        return true;
+    }
+
+    bool AskContinue(const QString& question) override {
+        Shown << question;
+        return Continue;
+    }
+
+    void ShowMessageBox(const QString& message) override { Shown << message; }
+};
+
+}  // namespace support
