@@ -32,6 +32,8 @@ function(add_folder folder)
     target_link_libraries(${name} PUBLIC ${ARG_USES})
     target_precompile_headers(${name} REUSE_FROM headers_${ARG_HEADERS})
     set_property(GLOBAL APPEND PROPERTY FOLDERS ${folder})
+    # CMake 3.25 does not run moc and uic again just because a file has joined the folder.
+    file(REMOVE ${PROJECT_BINARY_DIR}/${name}_autogen/timestamp)
 
     file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
     if(main)
