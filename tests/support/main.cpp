@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <iostream>
 
 #include <QApplication>
 
@@ -9,9 +10,20 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
     return "leak:libfontconfig\nleak:libfreetype\n";
 }
 
+namespace {
+
+/// Keeps the remarks that Qt makes about running without a desktop out of the tests' output.
+void PrintMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.contains("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR"))
+        std::cerr << message.toStdString() << '\n';
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(PrintMessage);
     QApplication application(argc, argv);
     platform::ApplyLook();
     return RUN_ALL_TESTS();
