@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 namespace graph {
 
@@ -44,5 +45,10 @@ inline constexpr char ToolInfoFileName[] = "toolinfo.tool";
 inline constexpr char BrandName[] = "Vestra";
 inline constexpr char ProgramTitle[] = "Graph";
 inline constexpr char VersionSuffix[] = " 1.643";
+
+/// "Vestra - Graph 1.643"
+inline QString BrandedCaption() {
+    return QString(BrandName) + " - " + ProgramTitle + VersionSuffix;
+}
 
 }  // namespace graph
