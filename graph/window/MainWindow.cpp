@@ -5,8 +5,11 @@
 #include <QTimer>
 
 #include "common/LabelResGraph.h"
+#include "graph/window/CalibrationCommands.h"
+#include "graph/window/CurveCommands.h"
 #include "graph/window/EnabledStates.h"
 #include "graph/window/FileCommands.h"
+#include "graph/window/HelpCommands.h"
 #include "graph/window/Pictures.h"
 #include "graph/window/Splash.h"
 #include "graph/window/StatusPanels.h"
@@ -31,7 +34,11 @@ QList<QAction*> MenuItems(const QWidget& menu) {
 struct TForm1::Commands {
     Workspace& State;
     MainControls& Controls;
+
     FileCommands Files{State, Controls};
+    CurveCommands Curves{State, Controls};
+    CalibrationCommands Calibrations{State, Controls};
+    HelpCommands Help{State, Controls};
 };
 
 TForm1::TForm1(const Startup& startup) : workspace(*this, startup.Locale), ui(std::make_unique<MainControls>()) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cmath>
+#include <stdexcept>
+
+#include "common/Records.h"
+
+// Edits of one curve. A range that the curve is too short for leaves it alone. A result that is not finite throws
+// Overflow halfway, so the caller works on a copy.
+namespace graph {
+
+/// Sample indices, both included.
+struct SampleRange {
+    int First = 0;
+    int Last = -1;
+};
+
+struct Overflow : std::range_error {
+    Overflow() : std::range_error("overflow") {}
+};
+
+inline double Checked(double result) {
+    if (!std::isfinite(result)) throw Overflow();
+    return result;
+}
+
+void StretchTime(TCurve& curve, double gain);
+/// Moves the samples from `first` to the curve's end.
+void ShiftTime(TCurve& curve, int first, double hours);
+
+/// Both leave gaps as they are, and widen the plot limits to hold the new values.
+void AddOffset(TCurve& curve, SampleRange range, double offset);
+void MultiplyGain(TCurve& curve, SampleRange range, double gain);
+
+/// The part of a range that has a whole smoothing window around each sample of a curve of this length.
+SampleRange SmoothableRange(SampleRange range, int count);
+/// A triangular mean over 17 samples. An edge higher than the threshold is smoothed less.
+void Smooth(TCurve& curve, SampleRange range, double threshold);
+
+}  // namespace graph
