@@ -47,7 +47,7 @@ inline constexpr char ProgramTitle[] = "Graph";
 inline constexpr char VersionSuffix[] = " 1.643";
 
 /// "Vestra - Graph 1.643"
-inline QString BrandedCaption() {
+inline QString BrandCaption() {
     return QString(BrandName) + " - " + ProgramTitle + VersionSuffix;
 }
 

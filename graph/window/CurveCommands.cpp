@@ -1,10 +1,12 @@
 #include "graph/window/CurveCommands.h"
 
 #include "common/LabelResGraph.h"
+#include "graph/store/CurveOptions.h"
 #include "graph/tools/Combine.h"
 #include "graph/tools/DeletePoints.h"
 #include "graph/window/CurveChoices.h"
 #include "graph/window/FilterForm.h"
+#include "graph/window/GraphOptionsForm.h"
 #include "platform/text/Numbers.h"
 #include "ui_MainWindow.h"
 
@@ -98,10 +100,12 @@ void CurveCommands::ActionDifferenceExecute() {
     if (!pair) return;
     TCurve difference = DifferenceCurve(store.Curves[pair->RefIndex], store.Curves[pair->CompareIndex]);
     difference.StartDate = store.TimeOrigin;
+    difference.Color = RandomCurveColor();
     // The arrows were indices into the curve that was active until now.
     store.ClearArrows();
     const int curve = store.AddCurve(std::move(difference), store.AddToolGroup());
     store.DataModified = true;
+    EditCurveOptions(workspace);
     store.UpdateGroupLength(curve, workspace.Locale);
     workspace.RefreshGraphs();
 }

@@ -41,10 +41,6 @@ QString LoadingStatus() {
 
 }  // namespace
 
-QString BrandCaption() {
-    return QString(BrandName) + " - " + ProgramTitle + VersionSuffix;
-}
-
 FileCommands::FileCommands(Workspace& workspace, MainControls& ui) : workspace(workspace) {
     workspace.Bind(ui.MenuItemOpen1, this, &FileCommands::MenuItemOpenData1Click);
     workspace.Bind(ui.MenuItemAppend1, this, &FileCommands::MenuItemAppend1Click);

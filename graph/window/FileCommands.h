@@ -8,9 +8,6 @@
 
 namespace graph {
 
-/// The main window's caption once everything has been closed; the next file's name is added to it.
-QString BrandCaption();
-
 /// The commands that bring curves into the store, name them and close them.
 class FileCommands : public QObject {
     Q_OBJECT

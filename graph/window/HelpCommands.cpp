@@ -23,7 +23,7 @@ public:
         Ui::TFormAbout ui{};
         ui.setupUi(this);
         ui.ImageLogo->setPixmap(LogoPicture({384, 112}));
-        ui.LabelVersion->setText(BrandedCaption());
+        ui.LabelVersion->setText(BrandCaption());
         FixSize({552, 303});
     }
 };

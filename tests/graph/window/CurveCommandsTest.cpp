@@ -68,6 +68,26 @@ TEST_F(GraphWindow, SmoothAndFilter) {
     EXPECT_THAT(Times(Store().Curves[2]), ElementsAre(0, 7, 15, 16));
 }
 
+TEST_F(GraphWindow, DifferenceMakesACurveInAGroupOfItsOwn) {
+    Open({{10, 20}, {1, 2}});
+    dialogs
+        .Expect("FormDifference",
+                [](QDialog& form) {
+                    support::Click(form, "ButtonRefIn");
+                    support::Click(form, "ButtonOK");
+                    EXPECT_EQ(support::TextOf(form, "EditSec"), "No curve selected");
+                    support::Find<QTableView>(form, "StringGridGraphs").selectRow(1);
+                    support::Click(form, "ButtonSecIn");
+                    support::Click(form, "ButtonOK");
+                })
+        .Press("FormGraphOptions", "ButtonOK1");
+    Click("ButtonDifference");
+    EXPECT_THAT(Values(Store().Active()), ElementsAre(9, 18));
+    EXPECT_EQ(support::TextOf(*window, "ComboBoxCurve"), "Difference_Diff_Pressure");
+    EXPECT_THAT(Store().GraphScales.at(3).Curves, ElementsAre(3));
+    EXPECT_EQ(Store().CorrespondList.at(1).NumSamples, "2");
+}
+
 TEST_F(GraphWindow, SyncMovesTheChosenCurves) {
     Open({{1, 2}});
     dialogs.Message("Must have multiple curves open to synchronize.");
