@@ -49,6 +49,8 @@ TForm1::TForm1(const Startup& startup) : workspace(*this, startup.Locale), ui(st
     setWindowTitle(QString(ProgramTitle) + VersionSuffix);
     setWindowIcon(ProgramIcon());
     workspace.LoadSettings();
+    ui->PanelFullGraph->Attach(workspace, GraphKind::Full);
+    ui->PanelZoomGraph->Attach(workspace, GraphKind::Zoom);
     AddToolBar(*this, *ui, workspace);
     AddStatusPanels(*ui->StatusBar1, workspace);
     commands = std::make_unique<Commands>(workspace, *ui);
