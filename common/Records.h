@@ -98,6 +98,7 @@ struct TGradientCurve {
     bool operator==(const TGradientCurve&) const = default;
 };
 
+inline constexpr int ProgramSteps = 16;
 /// A tool's sampling programme, as Program[column][row]. Row 0 holds the headings, column 0 the step numbers.
 using ProgramTable = std::array<std::array<QString, 18>, 4>;
 
@@ -183,6 +184,8 @@ struct TPrintCurve {
     bool ShowInfoPoints = false;
     /// The defaults have been set once.
     bool Initialized = false;
+    /// Of the group that the graph shows; 0 for the complete graph and for remembered ones.
+    int GroupId = 0;
     std::vector<int> Curves;
     double TimeMax = 0;
     double TimeMin = 0;

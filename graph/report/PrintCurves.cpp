@@ -22,7 +22,8 @@ void CompleteLimits(TPrintCurve& graph, const CurveStore& store, View view) {
     for (auto curve = static_cast<int>(graph.ScaleMax.size()); curve < store.CurveCount(); ++curve) {
         Limits limits;
         if (const TGraphScale* scale = store.ScaleOf(curve)) {
-            limits = view == View::Full ? Limits{scale->FullMin, scale->FullMax} : Limits{scale->ZoomMin, scale->ZoomMax};
+            limits =
+                view == View::Full ? Limits{scale->FullMin, scale->FullMax} : Limits{scale->ZoomMin, scale->ZoomMax};
             const int first = scale->Curves.empty() ? curve : scale->Curves.front();
             if (first < curve) limits = {graph.ScaleMin[first], graph.ScaleMax[first]};
         }

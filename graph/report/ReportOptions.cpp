@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QFileInfo>
+
 #include "common/LabelResGraph.h"
+#include "platform/canvas/PictureFile.h"
 
 namespace graph {
 namespace {
@@ -219,6 +222,14 @@ constexpr ReportSection Sections[] = {
 };
 
 }  // namespace
+
+bool LoadLogo(const QString& path, ReportOptions& options) {
+    if (!QFileInfo(path).isFile()) return false;
+    options.ImageLoadPic = platform::LoadPicture(path);
+    if (options.ImageLoadPic.IsNull()) return false;
+    options.LogoFileName = path;
+    return true;
+}
 
 std::span<const ReportSection> ReportSections() {
     return Sections;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "common/Records.h"
+#include "platform/canvas/Picture.h"
 
 namespace graph {
 
@@ -26,6 +27,8 @@ struct ReportOptions {
     bool CheckBoxHeader = true;
     QStringList MemoHeader;
     bool CheckBoxLogo = true;
+    /// Null if there is no logo.
+    platform::Picture ImageLoadPic;
     /// Of the picture that was last loaded.
     QString LogoFileName;
     bool CheckBoxGradient = true;
@@ -139,6 +142,10 @@ struct ReportOptions {
     bool operator==(const ReportOptions&) const = default;
 };
 
+/// Returns whether the picture was loaded. A missing file changes nothing; one that cannot be loaded clears the
+/// picture.
+bool LoadLogo(const QString& path, ReportOptions& options);
+
 using FlagMember = bool ReportOptions::*;
 using NumberMember = int ReportOptions::*;
 using TextMember = QString ReportOptions::*;
@@ -154,7 +161,8 @@ enum class KeptIn { Setup, WellFile, Nothing };
 
 /// One control of the report form.
 struct ReportField {
-    /// Of the control, and of its key in the settings file. A second tool's control has "2" added.
+    /// Of the control, and of its key in the settings file. The tools' edits have "" and "2" added, their grids
+    /// "1" and "2".
     const char* Name;
     ReportMember Member;
     KeptIn Home = KeptIn::Setup;

@@ -36,6 +36,8 @@ void ReadField(const IniFile& file, const char* section, const ReportField& fiel
         options.*flag = ReadFlag(file, section, field.Name, defaults.*flag);
     } else if (const auto number = field.As<NumberMember>()) {
         options.*number = file.ReadInteger(section, field.Name, defaults.*number, field.Min, field.Max);
+    } else if (field.As<TextMember>() == &ReportOptions::LogoFileName) {
+        LoadLogo(file.ReadString(section, field.Name), options);
     } else if (const auto text = field.As<TextMember>()) {
         options.*text = file.ReadString(section, field.Name, defaults.*text);
     } else if (const auto lines = field.As<LinesMember>()) {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr char ProgramStart[] = "-program-";
 constexpr char ProgramEnd[] = "-endprogram-";
-constexpr int StepCount = 16;
 enum ProgramColumn { SampleRate = 1, Interval, Comment };
 
 /// A line before the programme: a field, or a fixed text that the reader ignores.
@@ -19,16 +18,27 @@ struct HeadLine {
     const char* Filler = "";
 };
 
-constexpr HeadLine Head[] = {
-    {&TCorrespond::ToolType}, {&TCorrespond::SerialNumber}, {&TCorrespond::PressureRating}, {&TCorrespond::TempRating},
-    {}, {}, {}, {}, {},
-    {&TCorrespond::CalDate}, {nullptr, "0"}, {nullptr, "1"}, {nullptr, "None"}, {nullptr, "None"}, {nullptr, "None"}};
+constexpr HeadLine Head[] = {{&TCorrespond::ToolType},
+                             {&TCorrespond::SerialNumber},
+                             {&TCorrespond::PressureRating},
+                             {&TCorrespond::TempRating},
+                             {},
+                             {},
+                             {},
+                             {},
+                             {},
+                             {&TCorrespond::CalDate},
+                             {nullptr, "0"},
+                             {nullptr, "1"},
+                             {nullptr, "None"},
+                             {nullptr, "None"},
+                             {nullptr, "None"}};
 
 /// After the programme; a file may end before them.
 constexpr QString TCorrespond::*Tail[] = {
-    &TCorrespond::ToolOffset, &TCorrespond::ToolDepth, &TCorrespond::BuildUp, &TCorrespond::MPP,
+    &TCorrespond::ToolOffset,    &TCorrespond::ToolDepth,     &TCorrespond::BuildUp,   &TCorrespond::MPP,
     &TCorrespond::FinalGradient, &TCorrespond::GradientTitle, &TCorrespond::PAccuracy, &TCorrespond::PResolution,
-    &TCorrespond::TAccuracy, &TCorrespond::TResolution};
+    &TCorrespond::TAccuracy,     &TCorrespond::TResolution};
 
 bool HasGroup(const CurveStore& store, int groupIndex) {
     return groupIndex >= 0 && groupIndex < std::ssize(store.CorrespondList);
@@ -36,7 +46,7 @@ bool HasGroup(const CurveStore& store, int groupIndex) {
 
 /// Stops at the end marker, which is left unread.
 void ReadSteps(ValueLines& lines, ProgramTable& program) {
-    for (int step = 1; step <= StepCount && !lines.AtEnd() && lines.Peek() != ProgramEnd; ++step) {
+    for (int step = 1; step <= ProgramSteps && !lines.AtEnd() && lines.Peek() != ProgramEnd; ++step) {
         const QString line = lines.Next();
         const qsizetype colon = line.indexOf(u':');
         program[SampleRate][step] = colon < 0 ? QString() : line.first(colon);
@@ -53,7 +63,7 @@ void WriteToolInfo(const QString& path, const CurveStore& store, int groupIndex)
     QStringList lines;
     for (const HeadLine& line : Head) lines << (line.Field ? group.*line.Field : line.Filler);
     lines << ProgramStart;
-    for (int step = 1; step <= StepCount; ++step) {
+    for (int step = 1; step <= ProgramSteps; ++step) {
         lines << group.Program[SampleRate][step] + u':' + group.Program[Interval][step];
     }
     lines << ProgramEnd;

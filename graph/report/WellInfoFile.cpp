@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "graph/gradient/WellInfo.h"
 #include "graph/report/ValueLines.h"
 
 namespace graph {
@@ -49,7 +50,7 @@ QStringList JoinRows(const ItemTable& items, int columns) {
 qsizetype MiddlePiece(const QStringList& pieces) {
     if (pieces.size() <= 3) return 1;
     const QStringList inner = pieces.sliced(1, pieces.size() - 2);
-    if (inner.contains("To")) return 1 + inner.indexOf("To");
+    if (inner.contains(ItemRangeWord)) return 1 + inner.indexOf(ItemRangeWord);
     const auto word = std::ranges::find_if(inner, [](const QString& piece) {
         return std::ranges::none_of(piece, [](QChar character) { return character.isDigit(); });
     });
@@ -71,7 +72,8 @@ ItemRow SplitRow(const QString& line, int columns) {
 
 void ReadItems(ValueLines& lines, const Block& block, ItemTable& items) {
     const QStringList rows = ReadBlock(lines, block);
-    for (qsizetype i = 0; i < std::min<qsizetype>(rows.size(), std::ssize(items)); ++i) items[i] = SplitRow(rows[i], block.Columns);
+    for (qsizetype i = 0; i < std::min<qsizetype>(rows.size(), std::ssize(items)); ++i)
+        items[i] = SplitRow(rows[i], block.Columns);
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ void CurveStore::CloseCurve(int curve) {
     if (curve <= 0 || curve >= CurveCount()) return;
     Curves.erase(Curves.begin() + curve);
 
+    std::erase_if(RememberedCurves, [&](const TPrintCurve& graph) { return graph.Curves == std::vector{curve}; });
     for (TPrintCurve& graph : RememberedCurves) {
         RemoveAndRenumber(graph.Curves, curve);
         for (std::vector<double>* limits : {&graph.ScaleMax, &graph.ScaleMin}) {
@@ -194,8 +195,7 @@ void CurveStore::ResetAll() {
     GraphScales.resize(1);
     CorrespondList.clear();
     InfoPoints.clear();
-    // Their indices would otherwise point at whichever curves are opened next.
-    for (TPrintCurve& graph : RememberedCurves) graph.Curves.clear();
+    RememberedCurves.clear();
     ActiveCurve = 0;
     SelectedInfoPoint = -1;
     ClearArrows();

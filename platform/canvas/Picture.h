@@ -28,6 +28,9 @@ public:
     /// Draws it as large as its proportions allow, in the middle of a rectangle.
     void DrawFitted(QPainter& painter, const QRectF& bounds) const;
 
+    /// Only copies of one recording are equal.
+    bool operator==(const Picture&) const = default;
+
 private:
     friend class PictureRecorder;
 
