@@ -1,0 +1,23 @@
+#pragma once
+
+#include "graph/gradient/GradientState.h"
+#include "graph/store/CurveStore.h"
+#include "platform/text/Locale.h"
+
+// How a gradient gets from the window into its group of curves, and back.
+namespace graph {
+
+/// The group that the gradient was calculated from or loaded into; null if that is gone.
+TCorrespond* GroupOfGradient(CurveStore& store, const GradientState& state);
+
+/// Stores the gradient in the form that the report prints, with the tool's texts and the test's results.
+void StoreGradient(const GradientState& state, TCorrespond& group, const platform::Locale& locale);
+
+/// Takes back a group's stored gradient, with its phase-change list and its perforations.
+void RestoreGradient(GradientState& state, const TCorrespond& group);
+
+/// Makes a gradient that was read from a file a group of its own, so that the report can list it. Its curves have no
+/// samples; the primary one becomes the active curve.
+void AddGradientGroup(CurveStore& store, GradientState& state);
+
+}  // namespace graph
