@@ -40,7 +40,9 @@ std::optional<QByteArray> ReplyParser::Feed(QByteArray& bytes) {
         const char byte = bytes.at(used++);
         if (frame.isEmpty() && byte != FrameStart) continue;
         frame.append(byte);
-        if (FrameIsComplete()) payload = TakeFrame();
+        if (!FrameIsComplete()) continue;
+        if (fixedLength) used += SkipFalseStart(bytes.sliced(used));
+        payload = TakeFrame();
     }
     bytes.remove(0, used);
     return payload;
@@ -49,6 +51,15 @@ std::optional<QByteArray> ReplyParser::Feed(QByteArray& bytes) {
 bool ReplyParser::FrameIsComplete() const {
     if (fixedLength) return frame.size() == FixedHeaderSize + size + 1;
     return frame.size() >= VariableHeaderSize && frame.size() == VariableHeaderSize + static_cast<uchar>(frame[3]);
+}
+
+// Noise that holds a FrameStart shifts the page, and once in 256 times the shifted page passes the check. The bytes
+// left over give it away: with them the true frame is complete. Returns how many of them were used.
+qsizetype ReplyParser::SkipFalseStart(const QByteArray& following) {
+    const QByteArray last = (frame + following).last(frame.size());
+    if (last.front() != FrameStart || Xor(last) != 0) return 0;
+    frame = last;
+    return following.size();
 }
 
 std::optional<QByteArray> ReplyParser::TakeFrame() {

@@ -44,6 +44,7 @@ private:
     ReplyParser(bool fixedLength, int size) : fixedLength(fixedLength), size(size) {}
 
     bool FrameIsComplete() const;
+    qsizetype SkipFalseStart(const QByteArray& following);
     std::optional<QByteArray> TakeFrame();
 
     bool fixedLength;

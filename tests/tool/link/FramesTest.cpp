@@ -54,5 +54,13 @@ TEST(Frames, APageReplyHasItsLengthAndNoAcknowledge) {
     EXPECT_EQ(FeedByteByByte(ReplyParser::FixedLength(8), "3701020304 3700 04"), std::nullopt);
 }
 
+TEST(Frames, NoiseAroundAPageReplyDoesNotShiftIt) {
+    // With a check byte of 37, the first eight bytes of the first case pass the check too.
+    for (const char* hex : {"37 3701020304 0400 37", "3701020304 0400 37 55"}) {
+        QByteArray bytes = QByteArray::fromHex(hex);
+        EXPECT_EQ(ReplyParser::FixedLength(2).Feed(bytes), QByteArray::fromHex("0400")) << hex;
+    }
+}
+
 }  // namespace
 }  // namespace quova

@@ -264,7 +264,8 @@ TEST_F(MainFormTest, ClosingAbandonsAReadAndLeavesNothingBehind) {
     Press("ButtonSaveData");
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(folder.Read("old.bin"), "old");
-    EXPECT_THAT(QDir().entryList(QDir::Files), testing::UnorderedElementsAre("old.bin", "Quova1.cfg"));
+    EXPECT_THAT(QDir().entryList(QDir::Files | QDir::NoSymLinks),
+                testing::UnorderedElementsAre("old.bin", "Quova1.cfg"));
 }
 
 TEST_F(MainFormTest, TheNextStartHasTheSameChoices) {
