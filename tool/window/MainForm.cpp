@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QHeaderView>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
@@ -19,6 +21,22 @@ namespace quova {
 namespace {
 
 constexpr int DirectoryRows = 255;
+
+// The dial of a pressure gauge.
+QIcon DialIcon() {
+    QPixmap picture(64, 64);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 128), 5));
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(4, 4, 56, 56);
+    painter.setPen(QPen(Qt::yellow, 5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(13, 13, 38, 38, -30 * 16, 240 * 16);
+    painter.drawLine(30, 36, 40, 24);
+    painter.end();
+    return picture;
+}
 
 std::unique_ptr<Ui::MainForm> BuildControls(QMainWindow& window) {
     auto ui = std::make_unique<Ui::MainForm>();
@@ -49,6 +67,7 @@ TForm1::TForm1(const Timing& timing, const platform::Locale& locale)
       files(*this),
       commands(*this, *ui, session, files) {
     setWindowTitle(ProgramCaption());
+    setWindowIcon(DialIcon());
     BuildStatusBar();
     ConnectButtons();
     ShowSettings(LoadToolSettings(session.ProgramDir));
