@@ -60,6 +60,11 @@ const TCurvePoint* CurveStore::SampleAt(int curve, int index) const {
     return found ? ElementAt(found->Points, index) : nullptr;
 }
 
+const TInfoPoint* CurveStore::SelectedPoint() const {
+    const TInfoPoint* point = ElementAt(InfoPoints, SelectedInfoPoint);
+    return point && SampleOf(*point) ? point : nullptr;
+}
+
 std::vector<int> CurveStore::CurvesIn(SelectionScope scope) const {
     std::vector<int> curves;
     if (scope == SelectionScope::AllCurves) {

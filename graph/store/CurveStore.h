@@ -76,6 +76,8 @@ struct CurveStore {
     TCorrespond* GroupOf(int curve);
     const TCurvePoint* SampleAt(int curve, int index) const;
     const TCurvePoint* SampleOf(const TInfoPoint& point) const { return SampleAt(point.CurveIndex, point.PointIndex); }
+    /// Null unless an info point is selected and its sample exists.
+    const TInfoPoint* SelectedPoint() const;
 
     /// The curves that the scope covers, seen from the active curve. The placeholder is never among them.
     std::vector<int> CurvesIn(SelectionScope scope) const;

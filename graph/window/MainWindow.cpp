@@ -5,15 +5,20 @@
 #include <QTimer>
 
 #include "common/LabelResGraph.h"
+#include "graph/window/ArrowCommands.h"
 #include "graph/window/CalibrationCommands.h"
 #include "graph/window/CurveCommands.h"
 #include "graph/window/EnabledStates.h"
 #include "graph/window/FileCommands.h"
+#include "graph/window/GraphInput.h"
 #include "graph/window/HelpCommands.h"
+#include "graph/window/InfoPointCommands.h"
 #include "graph/window/Pictures.h"
+#include "graph/window/SampleInfoPanel.h"
 #include "graph/window/Splash.h"
 #include "graph/window/StatusPanels.h"
 #include "graph/window/ToolBar.h"
+#include "graph/window/ViewCommands.h"
 #include "ui_MainWindow.h"
 
 namespace graph {
@@ -39,6 +44,11 @@ struct TForm1::Commands {
     CurveCommands Curves{State, Controls};
     CalibrationCommands Calibrations{State, Controls};
     HelpCommands Help{State, Controls};
+    SampleInfoPanel SampleInfo{State, Controls};
+    ArrowCommands Arrows{State, Controls, SampleInfo};
+    InfoPointCommands InfoPoints{State, Controls, SampleInfo};
+    ViewCommands View{State, Controls};
+    GraphInput Input{State, Controls, Arrows, InfoPoints};
 };
 
 TForm1::TForm1(const Startup& startup) : workspace(*this, startup.Locale), ui(std::make_unique<MainControls>()) {
