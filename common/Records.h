@@ -200,6 +200,7 @@ struct TPrintCurve {
 struct TJobLog {
     int ScaleIndex = -1;
     QString CurveName;
+    QString Units;
 };
 
 /// The cells of an item grid below its heading, as [row][column]. Completion items use all four columns
