@@ -1,0 +1,71 @@
+#include "graph/report/Composition.h"
+
+#include <algorithm>
+
+#include "graph/report/ReportGraph.h"
+#include "graph/report/Sections.h"
+
+namespace graph {
+namespace {
+
+void DrawGraphPage(PageFlow& flow, const TPrintCurve& graph) {
+    const ReportSource& source = flow.Source;
+    const PageLayout& layout = flow.Layout;
+    const ReportGraphPage page{.Printable = {layout.Left, layout.Top, layout.Width, layout.Height},
+                               .HeaderHeight = layout.HeaderHeight,
+                               .DotsPerInch = layout.Paper.DotsPerInch,
+                               .FontFace = layout.FontFace,
+                               .InColor = source.Options.CheckBoxPrintColor,
+                               .FullPlotSize = source.FullPlotSize,
+                               .ZoomPlotSize = source.ZoomPlotSize};
+    const bool upright = source.Options.RadioButtonPortrait != layout.Paper.IsLandscape();
+    flow.StartPage(FirstCurveSerial(source.Store, graph));
+    (upright ? DrawReportGraph : DrawReportGraphRotated)(flow.Canvas(), source.Store, graph, source.Prefs,
+                                                         source.Locale, page);
+}
+
+void DrawGraphsAndJobLogs(PageFlow& flow, const std::vector<TPrintCurve>& graphs) {
+    const auto plotted = [&](int curve) { return flow.Source.Store.ScaleOf(curve) != nullptr; };
+    for (const TPrintCurve& graph : graphs) {
+        if (!graph.Include || std::ranges::none_of(graph.Curves, plotted)) continue;
+        if (flow.Source.Options.CheckBoxGraph) DrawGraphPage(flow, graph);
+        if (flow.Source.Options.CheckBoxJobLog) DrawReportJobLog(flow, graph);
+    }
+}
+
+}  // namespace
+
+QString FirstGroupSerial(const CurveStore& store) {
+    return store.CorrespondList.empty() ? QString() : store.CorrespondList.front().SerialNumber;
+}
+
+QString FirstCurveSerial(const CurveStore& store, const TPrintCurve& graph) {
+    const int curve = graph.Curves.empty() ? -1 : graph.Curves.front();
+    return curve >= 0 && curve < store.CurveCount() ? store.Curves[curve].SerialNumber : QString();
+}
+
+std::vector<platform::Picture> ComposeReport(const ReportSource& source, const platform::Paper& paper) {
+    const ReportOptions& options = source.Options;
+    const CurveStore& store = source.Store;
+    PageFlow flow(source, paper);
+    if (options.CheckBoxCover) DrawCoverPage(flow);
+    if (options.CheckBoxCompanyInfo || options.CheckBoxWellInfo || options.CheckBoxTestInfo ||
+        options.CheckBoxTestResults) {
+        DrawInformationPage(flow);
+    }
+    if (options.CheckBoxToolInfo) {
+        const std::vector<int> tools = ToolGroups(store.CorrespondList);
+        for (size_t i = 0; i < std::min<size_t>(tools.size(), 2); ++i)
+            DrawToolPage(flow, store.CorrespondList[tools[i]]);
+    }
+    if (options.CheckBoxComments) DrawCommentsPage(flow);
+    for (const TCorrespond& group : store.CorrespondList) {
+        if (options.CheckBoxGradient && group.GradientChecked) DrawGradientPage(flow, group);
+    }
+    DrawGraphsAndJobLogs(flow, store.PrintCurves);
+    DrawGraphsAndJobLogs(flow, store.RememberedCurves);
+    if (options.CheckBoxPoints) DrawPointListing(flow);
+    return flow.Finish();
+}
+
+}  // namespace graph
