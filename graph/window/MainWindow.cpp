@@ -8,6 +8,7 @@
 #include "graph/window/ArrowCommands.h"
 #include "graph/window/CalibrationCommands.h"
 #include "graph/window/CurveCommands.h"
+#include "graph/window/DataCommands.h"
 #include "graph/window/EnabledStates.h"
 #include "graph/window/FileCommands.h"
 #include "graph/window/GraphInput.h"
@@ -49,6 +50,7 @@ struct TForm1::Commands {
     InfoPointCommands InfoPoints{State, Controls, SampleInfo};
     ViewCommands View{State, Controls};
     GraphInput Input{State, Controls, Arrows, InfoPoints};
+    DataCommands Data{State, Controls, SampleInfo, Arrows, Curves};
 };
 
 TForm1::TForm1(const Startup& startup) : workspace(*this, startup.Locale), ui(std::make_unique<MainControls>()) {
