@@ -1,22 +1,26 @@
 #pragma once
 
+#include <vector>
+
 #include "graph/store/CurveStore.h"
 
-// The job log: a table of the info points, saved as a text file or printed in the report.
+// The job log is a table of the info points. Its file and its report pages share these texts.
 namespace graph {
 
-/// One column for each name among these curves, made from the first curve that has it.
+/// One column for each name among the curves, in their order. Curves of one name in different units get a column each.
 std::vector<TJobLog> JobLogColumns(const CurveStore& store, const std::vector<int>& curves);
 
-/// A depth or a value.
-QString JobLogNumber(double value, const platform::Locale& locale);
-/// The date and time of the point's sample.
-QString JobLogTime(const CurveStore& store, const TInfoPoint& point, const platform::Locale& locale);
-/// What the curves of the point's group that have the column's name read at its sample: as a rule one value, or none.
-QStringList JobLogValues(const CurveStore& store, const TInfoPoint& point, const TJobLog& column,
-                         const platform::Locale& locale);
+struct JobLogRow {
+    QString Label;
+    QString Time;
+    QString Depth;
+    /// One for each column; empty where the point's group has no such curve.
+    QStringList Values;
+    QString Comments;
+};
 
-/// The lines of the job log file.
-QStringList JobLogLines(const CurveStore& store, const platform::Locale& locale);
+/// The point must lie on a sample.
+JobLogRow JobLogRowOf(const CurveStore& store, const TInfoPoint& point, const std::vector<TJobLog>& columns,
+                      const platform::Locale& locale);
 
 }  // namespace graph

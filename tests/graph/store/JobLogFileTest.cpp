@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "graph/store/JobLog.h"
+#include "graph/store/JobLogFile.h"
 #include "tests/support/Curves.h"
 #include "tests/support/Files.h"
 
