@@ -151,7 +151,7 @@ void ComputeGraphRanges(TGradientCurve& gradient, const GradientPoints& perforat
     setRange(&TGradientPoint::Secondary, gradient.MinSecondary, gradient.MaxSecondary);
 }
 
-void ApplyTvdTable(GradientState& state, const platform::Locale& locale) {
+bool ApplyTvdTable(GradientState& state, const platform::Locale& locale) {
     std::vector<SurveyStation> survey;
     for (const auto& [mdText, tvdText] : state.Tvd) {
         if (!IsFilled(mdText) || !IsFilled(tvdText)) break;
@@ -160,8 +160,9 @@ void ApplyTvdTable(GradientState& state, const platform::Locale& locale) {
         if (!md || !tvd) throw platform::Error(InvalidTvdTableText());
         survey.push_back({*md, *tvd});
     }
-    if (survey.empty()) return;
+    if (survey.empty()) return false;
     for (TGradientPoint& point : state.Gradient.Points) point.TVD = TvdAt(survey, point.Depth + state.RKBOffset);
+    return true;
 }
 
 std::optional<GradientPoints> PerforationsOf(const ItemTable& items, const platform::Locale& locale) {
@@ -202,8 +203,8 @@ void ProposeFluidGradients(GradientState& state, int row, const platform::Locale
     state.Lg = meanOf(row + 1, static_cast<int>(shown.size()) - 1, DefaultLiquidGradient);
 }
 
-void InsertPhaseChange(GradientState& state, int row, const platform::Locale& locale) {
-    if (state.Gradient.Points.size() <= 2) return;
+bool InsertPhaseChange(GradientState& state, int row, const platform::Locale& locale) {
+    if (state.Gradient.Points.size() <= 2) return false;
     const double gas = ParseNumber(state.Gg, locale).value_or(DefaultGasGradient);
     double liquid = ParseNumber(state.Lg, locale).value_or(DefaultLiquidGradient);
     if (liquid == gas) liquid += 0.1;
@@ -215,6 +216,7 @@ void InsertPhaseChange(GradientState& state, int row, const platform::Locale& lo
         list.insert(list.begin() + above + 1, InterfaceBetween(list[above], list[above + 1], gas, liquid));
     }
     state.Gradient.ExtraPoints = list;
+    return true;
 }
 
 bool IsEditable(const GradientState& state, int column, int row) {

@@ -21,8 +21,9 @@ void Recalculate(GradientState& state);
 void ComputeGraphRanges(TGradientCurve& gradient, const GradientPoints& perforations);
 
 /// Gives every measured point its TVD from the table, which ends at its first incomplete row. A depth outside the
-/// table keeps its measured depth. Throws, with nothing changed, if a cell is not a number.
-void ApplyTvdTable(GradientState& state, const platform::Locale& locale);
+/// table keeps its measured depth. False if the table is empty; throws, with nothing changed, if a cell is not a
+/// number.
+bool ApplyTvdTable(GradientState& state, const platform::Locale& locale);
 
 /// The perforations among the items, with only their depths set; nothing if one of these is not a number.
 std::optional<GradientPoints> PerforationsOf(const ItemTable& items, const platform::Locale& locale);
@@ -34,8 +35,8 @@ void ApplyWellInfo(GradientState& state, const platform::Locale& locale);
 void ProposeFluidGradients(GradientState& state, int row, const platform::Locale& locale);
 
 /// Makes the phase-change list anew, with the interface between the point in this row of the table and the next one.
-/// Below the last point, or the interface itself, there is none. Needs three measured points.
-void InsertPhaseChange(GradientState& state, int row, const platform::Locale& locale);
+/// Below the last point, or the interface itself, there is none. False, with nothing done, below three measured points.
+bool InsertPhaseChange(GradientState& state, int row, const platform::Locale& locale);
 
 /// Whether a cell of the table shows a measured depth or value.
 bool IsEditable(const GradientState& state, int column, int row);

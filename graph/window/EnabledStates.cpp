@@ -17,7 +17,8 @@ void UpdateEnabledStates(const Workspace& workspace, MainControls& ui) {
     const bool right = store.Active().HasSample(store.RightArrowIndex);
     const bool timeArrow = store.LeftArrowTime != -1 || store.RightArrowTime != -1;
     const TCorrespond* group = store.ActiveCurve > 0 ? store.GroupOf(store.ActiveCurve) : nullptr;
-    const bool hasGradient = group && !group->Gradient.Points.empty();
+    // A calculation sets the flag at once; the points reach the group only when the gradient window closes.
+    const bool hasGradient = group && (group->GradientChecked || !group->Gradient.Points.empty());
 
     Enable(store.HasCurves(),
            {ui.MenuItemAppend1, ui.MenuItemClose1->menuAction(), ui.MenuItemCloseAllData1,

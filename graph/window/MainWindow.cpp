@@ -11,6 +11,7 @@
 #include "graph/window/DataCommands.h"
 #include "graph/window/EnabledStates.h"
 #include "graph/window/FileCommands.h"
+#include "graph/window/GradientCommands.h"
 #include "graph/window/GraphInput.h"
 #include "graph/window/HelpCommands.h"
 #include "graph/window/InfoPointCommands.h"
@@ -44,6 +45,7 @@ struct TForm1::Commands {
     FileCommands Files{State, Controls};
     CurveCommands Curves{State, Controls};
     CalibrationCommands Calibrations{State, Controls};
+    GradientCommands Gradients{State, Controls};
     HelpCommands Help{State, Controls};
     SampleInfoPanel SampleInfo{State, Controls};
     ArrowCommands Arrows{State, Controls, SampleInfo};
