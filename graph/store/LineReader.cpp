@@ -45,7 +45,8 @@ bool LineReader::ReadBlock() {
     if (added < 0) throw platform::ReadError(file.fileName(), file.errorString());
     pending = {buffer.constData(), static_cast<size_t>(kept + added)};
     bytesRead += added;
-    if (progress && added > 0) {
+    // The first block is read before the user has been asked anything.
+    if (progress && Position() > 0) {
         progress(static_cast<double>(Position()) / static_cast<double>(std::max(Size(), bytesRead)));
     }
     return added > 0;

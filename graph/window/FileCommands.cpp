@@ -5,6 +5,7 @@
 #include "common/LabelResGraph.h"
 #include "graph/window/DateTimeFormatForm.h"
 #include "graph/window/GraphOptionsForm.h"
+#include "graph/window/OpenSpecialForm.h"
 #include "ui_MainWindow.h"
 
 namespace graph {
@@ -43,6 +44,7 @@ QString LoadingStatus() {
 
 FileCommands::FileCommands(Workspace& workspace, MainControls& ui) : workspace(workspace) {
     workspace.Bind(ui.MenuItemOpen1, this, &FileCommands::MenuItemOpenData1Click);
+    workspace.Bind(ui.MenuItemOpenSpecial, this, &FileCommands::MenuItemOpenSpecialClick);
     workspace.Bind(ui.MenuItemAppend1, this, &FileCommands::MenuItemAppend1Click);
     workspace.Bind(ui.MenutItemGraphOptions1, this, &FileCommands::MenutItemGraphOptions1Click);
     workspace.Bind(ui.MenuItemCloseData1, this, &FileCommands::MenuItemCloseData1Click);
@@ -52,6 +54,20 @@ FileCommands::FileCommands(Workspace& workspace, MainControls& ui) : workspace(w
 
 void FileCommands::MenuItemOpenData1Click() {
     if (const auto file = AskDataFile()) Read(file->Path, ReadMode::Open);
+}
+
+void FileCommands::MenuItemOpenSpecialClick() {
+    const auto file = AskDataFile();
+    if (!file) return;
+    TFormOpenSpecial form(&workspace.Window, file->Path, workspace.Locale);
+    if (form.exec() != QDialog::Accepted) return;
+    workspace.RememberFolderOf(file->Path);
+
+    const BusyScope busy(workspace, LoadingStatus());
+    DialogPrompts prompts(workspace);
+    if (!ImportWithTemplate(workspace.Store, file->Path, form.Template(), prompts, busy.Progress())) return;
+    SetTestDate(workspace, workspace.Store.Curves.back());
+    workspace.RefreshGraphs();
 }
 
 void FileCommands::MenuItemAppend1Click() {

@@ -20,6 +20,7 @@ public:
 
 private:
     void MenuItemOpenData1Click();
+    void MenuItemOpenSpecialClick();
     void MenuItemAppend1Click();
     void MenutItemGraphOptions1Click();
     void MenuItemCloseData1Click();

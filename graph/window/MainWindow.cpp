@@ -17,6 +17,7 @@
 #include "graph/window/InfoPointCommands.h"
 #include "graph/window/Pictures.h"
 #include "graph/window/SampleInfoPanel.h"
+#include "graph/window/SaveCommands.h"
 #include "graph/window/Splash.h"
 #include "graph/window/StatusPanels.h"
 #include "graph/window/ToolBar.h"
@@ -43,6 +44,7 @@ struct TForm1::Commands {
     MainControls& Controls;
 
     FileCommands Files{State, Controls};
+    SaveCommands Saving{State, Controls};
     CurveCommands Curves{State, Controls};
     CalibrationCommands Calibrations{State, Controls};
     GradientCommands Gradients{State, Controls};

@@ -1,7 +1,9 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QHeaderView>
 
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/Grid.h"
 #include "tests/graph/window/GraphWindow.h"
 
 namespace graph {
@@ -75,6 +77,24 @@ TEST_F(FileMenu, OpensAppendsAndCloses) {
     EXPECT_TRUE(Store().HasCurves());
     Click("MenuItemCloseAllData1");
     EXPECT_FALSE(Enabled("MenuItemAppend1"));
+}
+
+TEST_F(FileMenu, OpensUsingATemplate) {
+    dialogs.File(folder.Write("foreign.txt", "Logger 5\nt;p;T\n0;1,5;20\n0,5;2,5;21\n\n"));
+    dialogs.Expect("FormOpenSpecial", [](QDialog& form) {
+        const auto& grid = Find<platform::StringGrid>(form, "StringGridRead");
+        support::Click(form, "ButtonOK1");
+        SetText(form, "ComboBoxDecimalSeparator", ",");
+        support::Click(form, "ButtonApply");
+        EXPECT_EQ(grid.Cell(1, 2), "1,5");
+        const QHeaderView& rows = *grid.verticalHeader();
+        QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, {5, rows.sectionViewportPosition(2) + 5});
+        support::Click(form, "ButtonOK1");
+    });
+    dialogs.Message("is not a number").Press("FormGraphOptions", "ButtonOK1").Press("FormGraphOptions", "ButtonOK1");
+    Click("MenuItemOpenSpecial");
+    EXPECT_THAT(Store().CurveList(), ElementsAre("None", "_Unknown", "_Unknown 2"));
+    EXPECT_THAT(Store().Active().Points, ElementsAre(TCurvePoint{1.5, 0}, TCurvePoint{2.5, 0.5}));
 }
 
 TEST_F(FileMenu, GraphInfoSetsTheLimitsOfAWholeAxis) {

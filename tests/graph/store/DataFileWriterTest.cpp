@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "graph/store/DataFileReader.h"
+#include "graph/store/DataFileWriter.h"
+#include "platform/text/Error.h"
+#include "tests/support/Curves.h"
+#include "tests/support/Files.h"
+#include "tests/support/ScriptedPrompts.h"
+
+namespace graph {
+namespace {
+
+using support::AddGauge;
+using support::AddInfoPoint;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+class DataFileWriter : public testing::Test {
+protected:
+    QByteArray Write() {
+        WriteDataFile(store, options, locale);
+        return folder.Read("out.rec");
+    }
+
+    void ExpectToReadBack() {
+        SCOPED_TRACE(Write().toStdString());
+        CurveStore read;
+        support::ScriptedPrompts prompts;
+        ASSERT_TRUE(ReadDataFile(read, options.Path, ReadMode::Open, locale, prompts));
+        ASSERT_EQ(read.CurveList(), store.CurveList());
+        for (int i = 1; i < store.CurveCount(); ++i) {
+            EXPECT_THAT(support::Times(read.Curves[i]), Pointwise(DoubleNear(1e-7), support::Times(store.Curves[i])));
+            EXPECT_EQ(support::Values(read.Curves[i]), support::Values(store.Curves[i]));
+            EXPECT_EQ(read.Curves[i].Units, store.Curves[i].Units);
+            EXPECT_EQ(read.Curves[i].CalDate, options.CalDate);
+            EXPECT_EQ(read.Curves[i].StartDate, options.Start);
+        }
+        EXPECT_TRUE(read.InfoPoints == store.InfoPoints);
+        EXPECT_THAT(prompts.Shown, ElementsAre());
+    }
+
+    support::TempFolder folder;
+    platform::Locale locale = support::PointLocale();
+    CurveStore store;
+    SaveOptions options{.Path = folder.Path("out.rec"), .SaveList = {1, 0, 2}, .Start = support::SampleStart};
+};
+
+TEST_F(DataFileWriter, WritesWhatOpenFileReadsBack) {
+    AddGauge(store, {{1.25, -123456789012.5, 3, 4}, {20, NoValue, 22, 23}}, 7.25);
+    for (const int curve : {1, 2}) {
+        store.Curves[curve].Points[0].Time = -0.5;
+        store.Curves[curve].Points[2].Time = 7.25;
+    }
+    store.Curves[2].Name = "Temperature_at_the_sensor";
+    store.Curves[2].Units = store.GraphScales[2].Units = "°C_(compensated)";
+    store.InfoPoints = {{Qt::black, 1, 1, 0, 0, {}, {}, 0, false},
+                        {Qt::black, 3, 2, 10, -50, "a, b; 1/2 & ΔP:\nsecond", "Top stop", 1234.5, true}};
+    options.Title = QStringList{"2nd run", "Tight hole", "Started late"};
+    options.WithFileName = true;
+    options.SerialNumber = "123";
+
+    for (const platform::Locale& each : {support::PointLocale(), support::CommaLocale(),
+                                         support::PointLocale().WithFormats("MM/dd/yyyy", "hh:mm:ss AMPM")}) {
+        locale = each;
+        options.CalDate = platform::DateText(45000, locale);
+        for (const bool comma : {false, true}) {
+            for (const auto& [realTime, hours24] : {std::pair{false, true}, {true, true}, {true, false}}) {
+                options.Format = {2, comma, realTime, hours24};
+                ExpectToReadBack();
+            }
+        }
+    }
+}
+
+TEST_F(DataFileWriter, LaysOutBothDelimiters) {
+    AddGauge(store, {{1.26, NoValue}, {20, 21}}, 6);
+    AddInfoPoint(store, 2, 1, "21.0, 6 h").Depth = 7.5;
+    options.SerialNumber = "123";
+    options.Format = {.DecimalPlaces = 1, .Comma = false};
+    EXPECT_EQ(Write(),
+              "Serial number: 123\r\nStart of job:  2024/03/15 08:00:00\r\n\r\n"
+              "Time             Pressure                   Temperature\r\n"
+              "(Hours)             psi                        DegC\r\n"
+              "0.00000000           1.3                        20.0\r\n"
+              "6.00000000     -999.250                         21.0 &1,0,0,21.0; 6 h,7.5,0,\r\n");
+
+    locale = support::CommaLocale();
+    options.SaveList = {2};
+    options.Format = {.RealTime = true, .TwentyFourHours = false};
+    EXPECT_EQ(Write(),
+              "Serial number: 123;\r\nStart of job:  2024.03.15 08:00:00 AM;\r\n\r\n"
+              "Time              ;Temperature\r\n(Real-Time)       ;DegC\r\n"
+              "15.03.2024 08:00:00;20,00\r\n15.03.2024 14:00:00;21,00 &0,0,0,21.0; 6 h,7.5,0,\r\n");
+}
+
+TEST_F(DataFileWriter, AlignsOtherCurvesToTheTimeBase) {
+    AddGauge(store, {{10, 11, 12, 13, 14}});
+    store.Curves[AddGauge(store, {{7, 8}})].Points = {{7, 0.5}, {8, 3}};
+    AddInfoPoint(store, 2, 1, "once");
+    options.SaveList = {1, 2};
+    options.Format.DecimalPlaces = 0;
+    EXPECT_FALSE(CurvesCorrespond(store, options));
+    EXPECT_THAT(Write().toStdString(),
+                testing::EndsWith("\n0.00000000,10,-999.250 \r\n1.00000000,11,8\r\n2.00000000,12,8\r\n"
+                                  "3.00000000,13,8 &1,0,0,once,0,0,\r\n4.00000000,14,-999.250 \r\n"));
+
+    options.TimeBase = 2;
+    store.Curves[2].Points[1].Time = 1;
+    store.InfoPoints.clear();
+    EXPECT_THAT(Write().toStdString(),
+                testing::HasSubstr("psi\r\n0.50000000,11,7\r\n1.00000000,11,8\r\n2.00000000,12,-999.250 \r\n"));
+}
+
+TEST_F(DataFileWriter, RefusesAHeaderThatCouldNotBeReadBack) {
+    AddGauge(store, {{1}, {2}});
+    folder.Write("out.rec", "older");
+    options.Title = QStringList(500, "long title");
+    EXPECT_THROW(Write(), platform::Error);
+    EXPECT_EQ(folder.Read("out.rec"), "older");
+}
+
+TEST_F(DataFileWriter, ProposesAFreeName) {
+    EXPECT_EQ(DefaultSavePath("/wells/7.21/job"), "/wells/7.21/job_New");
+    folder.Write("job_New.a.rec", "");
+    folder.Write("job_New_1.a.rec", "");
+    EXPECT_EQ(DefaultSavePath(folder.Path("job.a.rec")), folder.Path("job_New_2.a.rec"));
+}
+
+}  // namespace
+}  // namespace graph
