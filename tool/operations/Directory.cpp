@@ -8,7 +8,7 @@ namespace {
 
 // The first eight bytes of the page, or fewer where those show that it is neither a job's header nor erased.
 std::optional<QByteArray> ReadMark(Session& session, int page, bool lookForEnd) {
-    const auto head = session.Link.ReadPageHead(page, session.Tool.PageHeadSize(), UsualTries);
+    auto head = session.Link.ReadPageHead(page, session.Tool.PageHeadSize(), UsualTries);
     if (!head || head->size() == JobMark.size()) return head;
     if (!JobMark.startsWith(*head) && !(lookForEnd && IsErased(*head))) return head;
     const auto whole = session.Link.ReadPage(page, UsualTries);
