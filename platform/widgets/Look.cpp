@@ -57,6 +57,7 @@ void ApplyLook() {
 QPalette FormPalette() {
     QPalette palette = ProgramPalette();
     palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::AlternateBase, GridFixedColor);  // Behind the day names of a calendar.
     palette.setColor(QPalette::Text, Qt::yellow);
     palette.setColor(QPalette::Disabled, QPalette::Base, QColor(96, 96, 96));
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(200, 200, 200));
