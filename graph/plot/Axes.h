@@ -15,6 +15,8 @@ struct PlotSource {
     const platform::Locale& Locale;
 };
 
+inline constexpr QColor GridLineColor(202, 202, 202);
+
 /// The ten by ten cells, in the canvas's pen. The time lines run on below the box as ticks.
 void DrawGrid(platform::Canvas& canvas, const Plot& plot, int tickLength);
 

@@ -39,6 +39,12 @@ int Plot::AxisCount(bool onLeft) const {
     return static_cast<int>(std::ranges::count(Axes, onLeft, &PlotAxis::OnLeft));
 }
 
+int Plot::CurveCount(bool onLeft) const {
+    size_t count = 0;
+    for (const PlotAxis& axis : Axes) count += axis.OnLeft == onLeft ? axis.Curves.size() : 0;
+    return static_cast<int>(count);
+}
+
 Plot PlotOf(const CurveStore& store, GraphKind kind) {
     const bool full = kind == GraphKind::Full;
     Plot plot;

@@ -61,6 +61,7 @@ struct Plot {
     /// Null if the graph does not show that curve of the store.
     const PlotCurve* Find(int curve) const;
     int AxisCount(bool onLeft) const;
+    int CurveCount(bool onLeft) const;
     /// The edges on which the end of the time range and the lowest value lie.
     int Right() const { return Box.x() + Box.width(); }
     int Bottom() const { return Box.y() + Box.height(); }

@@ -14,7 +14,6 @@ constexpr int PlotTop = 8;
 /// Of the graph's height, this much is not the plot box's.
 constexpr int LabelRoom = 50;
 constexpr int SampleMarkRadius = 5;
-constexpr QColor GridColor(202, 202, 202);
 
 /// What counts as a spike, as a share of the axis's full span.
 constexpr double FullJitter = 0.01;
@@ -76,7 +75,7 @@ bool ScreenGraph::ShowsCurves() const {
 void ScreenGraph::DrawFrame(Canvas& canvas) const {
     canvas.FillRect({{}, size}, FrameBackColor);
     canvas.SetFont(Font());
-    canvas.SetPen(GridColor, 1, Qt::DotLine);
+    canvas.SetDottedPen(GridLineColor, 1);
     DrawGrid(canvas, plot, 0);
 
     const int left = plot.Box.x() - 1;

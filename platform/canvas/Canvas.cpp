@@ -19,6 +19,12 @@ void Canvas::SetPen(const QColor& color, int width, Qt::PenStyle style) {
     painter.setPen(QPen(color, width, style, style == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin));
 }
 
+void Canvas::SetDottedPen(const QColor& color, int dotLength) {
+    QPen pen(color, 1, Qt::DotLine, Qt::FlatCap);
+    pen.setDashPattern({1.0 * dotLength, 2.0 * dotLength});
+    painter.setPen(pen);
+}
+
 void Canvas::Line(QPoint from, QPoint to) {
     painter.drawLine(from, to);
 }

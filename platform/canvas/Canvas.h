@@ -23,6 +23,8 @@ public:
     QPainter& Painter() { return painter; }
 
     void SetPen(const QColor& color, int width = 1, Qt::PenStyle style = Qt::SolidLine);
+    /// A hairline whose dots are long enough to show on a fine device.
+    void SetDottedPen(const QColor& color, int dotLength);
     void Line(QPoint from, QPoint to);
     void Polyline(std::span<const QPoint> points);
     /// Outlines with the pen; `fill` colours the inside.

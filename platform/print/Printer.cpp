@@ -81,6 +81,11 @@ void Printer::Print(const QString& title, std::span<const Picture> pages) {
     }
 }
 
+void Printer::PrintSeparately(const QString& title, std::span<const Picture> pages) {
+    if (PrintsToFile()) return Print(title, pages);
+    for (const Picture& page : pages) Print(title, {&page, 1});
+}
+
 bool Printer::PrintsToFile() const {
     return device->outputFormat() == QPrinter::PdfFormat;
 }

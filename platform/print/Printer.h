@@ -37,6 +37,8 @@ public:
 
     /// Prints the pages, or those selected in the dialog, as one job. Throws if that fails.
     void Print(const QString& title, std::span<const Picture> pages);
+    /// Each page as a job of its own. A file takes them all.
+    void PrintSeparately(const QString& title, std::span<const Picture> pages);
 
 private:
     bool PrintsToFile() const;

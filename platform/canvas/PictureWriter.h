@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+namespace platform {
+
+enum class PictureFormat { Bitmap, Jpeg, Metafile };
+
+/// Writes the pixels as a bmp, a jpg or an enhanced metafile, whatever the path's extension is. If that fails it
+/// throws, and an older file stays whole.
+void WritePicture(const QString& path, const QImage& image, PictureFormat format);
+
+}  // namespace platform
