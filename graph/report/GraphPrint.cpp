@@ -130,7 +130,8 @@ void GraphPrint::DrawGraph(Canvas& canvas, const Medium& medium, int pageIndex, 
                         ValueAxesWidth(QFontMetrics(canvas.Font()), whole, source.Locale, values, onLeft));
     };
     const int left = sideWidth(true);
-    const int top = std::max(Share(area.height(), options.FullPlotRect.y(), options.FullGraphSize.height()), values.Rise);
+    const int top =
+        std::max(Share(area.height(), options.FullPlotRect.y(), options.FullGraphSize.height()), values.Rise);
     const int linesBelow = std::max({3, whole.AxisCount(true), whole.AxisCount(false)});
 
     Plot plot = whole;
@@ -184,7 +185,8 @@ void GraphPrint::DrawLegend(Canvas& canvas, const Medium& medium, QPoint topLeft
         } else {
             const int left = centred(canvas.TextWidth(row.Text + "  "));
             DrawLegendName(canvas, source.Store.Curves[row.Curve],
-                           {left, top, topLeft.x() + textWidth - left, canvas.TextHeight()}, right - 4 * pens.Pixel, pens);
+                           {left, top, topLeft.x() + textWidth - left, canvas.TextHeight()}, right - 4 * pens.Pixel,
+                           pens);
         }
         top += canvas.TextHeight();
     }

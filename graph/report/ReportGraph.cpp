@@ -38,7 +38,8 @@ public:
     void Draw() {
         canvas.SetFont(font);
         const int left = area.x() + SideWidth(true);
-        const int top = area.y() + (graph.ShowHeading ? QFontMetrics(headingFont).height() : 0) + lineHeight + HeadingGap;
+        const int top =
+            area.y() + (graph.ShowHeading ? QFontMetrics(headingFont).height() : 0) + lineHeight + HeadingGap;
         plot.Box = {left, top, Right() - SideWidth(false) - left, LegendTop() - 3 * lineHeight - top};
         DrawPaperGraph(canvas, plot, area, source, Style());
         if (graph.ShowLegend && !plot.Curves.empty()) DrawLegend();
@@ -59,7 +60,8 @@ private:
     }
 
     ValueLabelStyle ValueStyle() const {
-        return {.Decimals = 3, .LineHeight = lineHeight, .Rise = lineHeight / 2, .Padded = true, .InColor = page.InColor};
+        return {
+            .Decimals = 3, .LineHeight = lineHeight, .Rise = lineHeight / 2, .Padded = true, .InColor = page.InColor};
     }
 
     int SideWidth(bool onLeft) const {
@@ -74,21 +76,23 @@ private:
 
     PaperStyle Style() const {
         const double mark = std::nearbyint(0.008 * std::min(plot.Box.width(), plot.Box.height()));
-        return {.Pens = Pens(),
-                .GridColor = QColor(0x88, 0x88, 0x88),
-                .FrameWidth = FrameWidth,
-                .SampleMarkRadius = std::max(platform::Trunc(mark), 5),
-                .Values = ValueStyle(),
-                .InfoLabels = {.OffsetBase = page.FullPlotSize,
-                               .DotRadius = 2 * page.Printable.width() / std::max(page.ZoomPlotSize.width(), MinGraphWidth),
-                               .DotPenWidth = 4,
-                               .FilledDot = true,
-                               .LineWidth = 4,
-                               .InColor = page.InColor,
-                               .TextLikeFrame = true},
-                .ShowsInfoPoint = [this](const TCurvePoint& sample, const PlotCurve& curve) {
-                    return graph.ShowInfoPoints && Within(sample.Time, plot.Time) && Within(sample.Value, curve.Range);
-                }};
+        return {
+            .Pens = Pens(),
+            .GridColor = QColor(0x88, 0x88, 0x88),
+            .FrameWidth = FrameWidth,
+            .SampleMarkRadius = std::max(platform::Trunc(mark), 5),
+            .Values = ValueStyle(),
+            .InfoLabels = {.OffsetBase = page.FullPlotSize,
+                           .Pad = 3 * Pens().Pixel,
+                           .DotRadius = 2 * page.Printable.width() / std::max(page.ZoomPlotSize.width(), MinGraphWidth),
+                           .DotPenWidth = 4,
+                           .FilledDot = true,
+                           .LineWidth = 4,
+                           .InColor = page.InColor,
+                           .TextLikeFrame = true},
+            .ShowsInfoPoint = [this](const TCurvePoint& sample, const PlotCurve& curve) {
+                return graph.ShowInfoPoints && Within(sample.Time, plot.Time) && Within(sample.Value, curve.Range);
+            }};
     }
 
     /// Three columns: an axis's units beside its first curve, the names, and without colour a piece of each line.

@@ -15,6 +15,7 @@
 #include "graph/window/GraphInput.h"
 #include "graph/window/HelpCommands.h"
 #include "graph/window/InfoPointCommands.h"
+#include "graph/window/PictureCommands.h"
 #include "graph/window/Pictures.h"
 #include "graph/window/SampleInfoPanel.h"
 #include "graph/window/SaveCommands.h"
@@ -48,6 +49,7 @@ struct TForm1::Commands {
     CurveCommands Curves{State, Controls};
     CalibrationCommands Calibrations{State, Controls};
     GradientCommands Gradients{State, Controls};
+    PictureCommands GraphPictures{State, Controls};
     HelpCommands Help{State, Controls};
     SampleInfoPanel SampleInfo{State, Controls};
     ArrowCommands Arrows{State, Controls, SampleInfo};
