@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "graph/report/ValueLines.h"
+#include "platform/text/TextFile.h"
 
 namespace graph {
 namespace {
@@ -96,7 +97,8 @@ void TakeOverToolInfo(const QString& folder, CurveStore& store) {
     const QString path = QDir(folder).filePath(ToolInfoFileName);
     if (!QFileInfo(path).isFile() || !store.GroupOf(store.ActiveCurve)) return;
     ReadToolInfo(path, store, store.Active().CorrespondIndex);
-    QFile::remove(path);
+    // The user must know of a file that stays: it would give the next tool this one's serial number.
+    if (QFile file(path); !file.remove()) throw platform::WriteError(path, file.errorString());
 }
 
 }  // namespace graph

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/LabelResGraph.h"
+#include "graph/report/ToolInfoFile.h"
 #include "graph/window/DateTimeFormatForm.h"
 #include "graph/window/GraphOptionsForm.h"
 #include "graph/window/OpenSpecialForm.h"
@@ -108,6 +109,7 @@ void FileCommands::Read(const QString& path, ReadMode mode) {
     if (mode == ReadMode::Open) SetTestDate(workspace, store.Curves.back());
     AddToCaption(path);
     workspace.RememberFolderOf(path);
+    TakeOverToolInfo(workspace.ProgramDir, store);
     workspace.RefreshGraphs();
 }
 
