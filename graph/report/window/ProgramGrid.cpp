@@ -26,6 +26,7 @@ ProgramGrid::ProgramGrid(QWidget* parent) : StringGrid(parent), corner(new QLabe
     corner->setStyleSheet(
         QString("background: %1; color: yellow; padding: 0 2px").arg(platform::GridFixedColor.name()));
     verticalHeader()->setMinimumWidth(corner->sizeHint().width());
+    verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     verticalHeader()->setSectionsMovable(true);
     connect(verticalHeader(), &QHeaderView::sectionMoved, this, [this](int step, int from, int to) {
         // The numbers stay in order, and the texts move instead. Putting the number back is reported here too.
