@@ -17,6 +17,7 @@
 #include "graph/window/InfoPointCommands.h"
 #include "graph/window/PictureCommands.h"
 #include "graph/window/Pictures.h"
+#include "graph/window/ReportCommands.h"
 #include "graph/window/SampleInfoPanel.h"
 #include "graph/window/SaveCommands.h"
 #include "graph/window/Splash.h"
@@ -50,6 +51,7 @@ struct TForm1::Commands {
     CalibrationCommands Calibrations{State, Controls};
     GradientCommands Gradients{State, Controls};
     PictureCommands GraphPictures{State, Controls};
+    ReportCommands Reports{State, Controls, Gradients};
     HelpCommands Help{State, Controls};
     SampleInfoPanel SampleInfo{State, Controls};
     ArrowCommands Arrows{State, Controls, SampleInfo};
