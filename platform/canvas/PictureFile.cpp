@@ -3,13 +3,15 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "platform/canvas/MetafilePlayer.h"
 #include "platform/text/TextFile.h"
 
 namespace platform {
 namespace {
 
-Picture ReadBitmap(QByteArray bytes) {
-    QBuffer buffer(&bytes);
+Picture ReadBitmap(QByteArrayView bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes.toByteArray());
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
@@ -22,7 +24,11 @@ Picture ReadBitmap(QByteArray bytes) {
 Picture LoadPicture(const QString& path) {
     if (path.isEmpty()) return {};
     try {
-        return ReadBitmap(ReadFile(path, 64 << 20));
+        const QByteArray bytes = ReadFile(path, 64 << 20);
+        for (const auto read : {ReadBitmap, PlayEmf, PlayWmf}) {
+            if (Picture picture = read(bytes); !picture.IsNull()) return picture;
+        }
+        return {};
     } catch (const Error&) {
         return {};
     }

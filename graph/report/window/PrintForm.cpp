@@ -49,8 +49,8 @@ void TFormPrint::ButtonPrintClick() {
 }
 
 void TFormPrint::ButtonPDFClick() {
-    const QString filter = "pdf (*.pdf)|*.pdf|" + LabelResGraph::tr("any files") + " (*.*)|*.*";
-    const auto file = platform::AskSaveFile(this, {filter, "pdf", LabelResGraph::tr("Report"), folder});
+    const auto file = platform::AskSaveFile(
+        this, {"pdf (*.pdf)|*.pdf|any files (*.*)|*.*", "pdf", LabelResGraph::tr("Report"), folder});
     if (!file) return reject();
     RunOutput([&] { platform::WritePdf(file->Path, JobTitle(), ui->PrintPreview->Pages()); });
 }
