@@ -33,8 +33,8 @@ DataCommands::DataCommands(Workspace& workspace, MainControls& controls, QWidget
 }
 
 bool DataCommands::eventFilter(QObject* object, QEvent* event) {
-    // A data window that was left open comes back once there is a main window to stand on.
-    if (event->type() == QEvent::Show) {
+    // A data window that was left open comes back once the main window has its place on the screen.
+    if (event->type() == QEvent::Paint) {
         object->removeEventFilter(this);
         if (workspace.Layout.ShowData) QTimer::singleShot(0, this, [this] { ShowDataWindow(true); });
     }

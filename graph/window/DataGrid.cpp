@@ -77,7 +77,8 @@ void DataGrid::Report(Rows rows) {
 }
 
 bool DataGrid::Step(bool down) {
-    const int row = down ? Selected().Last + 1 : Selected().First - 1;
+    const Rows selected = Selected();
+    const int row = selected.First < 0 ? rowAt(0) : down ? selected.Last + 1 : selected.First - 1;
     if (row < 0 || row >= samples.rowCount()) return false;
     ScrollToRow(row);
     Report({row, row});

@@ -40,7 +40,7 @@ private:
 
     Rows Selected() const;
     void Report(Rows rows);
-    /// Goes to the row below or above the selection. False if there is none.
+    /// Goes to the row below or above the selection, or without one to the top row in view. False at either end.
     bool Step(bool down);
     void ShareWidth();
 

@@ -95,8 +95,7 @@ TEST_F(DataWindow, DocksAndFloatsByMouseAndComesBackAsItWasLeft) {
     EXPECT_FALSE(Form().isFloating() || SampleInfoShown());
 
     Restart();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(Form().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Form().isVisible(); }));
     EXPECT_FALSE(Form().isFloating() || SampleInfoShown());
 
     DragTitleTo(window->mapToGlobal(QPoint(200, 200)));
