@@ -26,8 +26,9 @@ DataCommands::DataCommands(Workspace& workspace, MainControls& controls, QWidget
         ArrangeDockPanel();
     });
     connect(&arrows, &ArrowCommands::ArrowPlaced, this, &DataCommands::FollowArrows);
+    // Also while it is hidden: the view counts its rows when the curves change, and then opens at once.
     connect(&workspace, &Workspace::Changed, this, [this](Change change) {
-        if (change == Change::Curves && this->workspace.Layout.ShowData) FillDataWindow();
+        if (change == Change::Curves) FillDataWindow();
     });
     workspace.Window.installEventFilter(this);
 }
@@ -65,7 +66,7 @@ void DataCommands::ArrangeDockPanel() {
 }
 
 void DataCommands::FillDataWindow() {
-    store.RegroupCorrespond();
+    if (workspace.Layout.ShowData) store.RegroupCorrespond();
     form.Refill();
     SelectArrowRows();
 }
