@@ -29,6 +29,8 @@ constexpr int MinPointRows = 18;
 constexpr int MinPerfRows = 8;
 constexpr int VisiblePerfRows = 3;
 constexpr int MinTvdRows = 99;
+/// The tables widen the window for their texts, but it must still fit a laptop's screen.
+constexpr int MaxGrownWidth = 1050;
 constexpr int JpegQuality = 90;
 constexpr char AnyFiles[] = "|any files (*.*)|*.*";
 
@@ -56,6 +58,19 @@ void ShowRows(platform::StringGrid& grid, const std::vector<GradientRow>& rows, 
     }
 }
 
+/// The width at which the grid's equal columns cut off no heading and no number.
+int WidthForTexts(const platform::StringGrid& grid) {
+    constexpr int margins = 8;
+    int widest = 0;
+    for (int column = 0; column <= GradColSecondaryGradient; ++column) {
+        widest = std::max(widest, grid.horizontalHeader()->sectionSizeHint(column));
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            widest = std::max(widest, grid.fontMetrics().horizontalAdvance(grid.Cell(column, row)) + margins);
+        }
+    }
+    return widest * grid.model()->columnCount() + grid.verticalScrollBar()->sizeHint().width() + 2 * grid.frameWidth();
+}
+
 int HeightOfRows(const platform::StringGrid& grid, int rows) {
     return rows * grid.verticalHeader()->defaultSectionSize() + 2 * grid.frameWidth();
 }
@@ -66,7 +81,7 @@ TFormGradient::TFormGradient(QWidget& mainWindow, const CurveStore& store, platf
     : Form(&mainWindow), ui(std::make_unique<Ui::TFormGradient>()), store(store), locale(std::move(locale)) {
     setWindowFlags(Qt::Window);
     ui->setupUi(this);
-    ui->SplitterGradient->setSizes({2000, 3000});
+    ui->SplitterGradient->setSizes({4800, 5200});
     ui->PanelGradPaint->SetDrawing([this](platform::Canvas& canvas) {
         DrawGradientGraph(canvas, ui->PanelGradPaint->size(), state, selection, this->locale);
     });
@@ -181,6 +196,9 @@ void TFormGradient::ShowTables() {
     ShowRows(*ui->StringGridPerfs, table.PerfRows(state.PerfPoints), MinPerfRows);
     for (int row = 0; row < MinPerfRows; ++row) ui->StringGridPerfs->SetCell(0, row, QString::number(row + 1));
     ui->StringGridPerfs->setVisible(state.PerfsShown);
+    for (platform::StringGrid* grid : {ui->StringGridGrad, ui->StringGridPerfs}) {
+        grid->setMinimumWidth(std::min(WidthForTexts(*grid), MaxGrownWidth));
+    }
 
     ui->StringGridDev->SetHeadings({names[GradColDepthMD], names[GradColTVD]});
     ui->PanelGradPaint->update();
