@@ -71,10 +71,11 @@ QByteArray MetafileOf(const QImage& image) {
 
 }  // namespace
 
-void WritePicture(const QString& path, const QImage& image, PictureFormat format) {
+void WritePicture(const QString& path, const QImage& image, PictureFormat format, int quality) {
     if (format == PictureFormat::Metafile) return WriteFile(path, MetafileOf(image));
     SafeFile file(path);
     QImageWriter writer(&file.Device(), format == PictureFormat::Bitmap ? "bmp" : "jpg");
+    writer.setQuality(quality);
     if (!writer.write(image)) throw WriteError(path, writer.errorString());
     file.Commit();
 }

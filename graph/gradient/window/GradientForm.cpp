@@ -15,6 +15,7 @@
 #include "graph/gradient/Gradients.h"
 #include "graph/gradient/TvdFile.h"
 #include "graph/gradient/window/WellInfoForm.h"
+#include "platform/canvas/PictureWriter.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/TextFile.h"
 #include "platform/widgets/Guard.h"
@@ -343,12 +344,7 @@ void TFormGradient::SaveText() {
 void TFormGradient::SavePicture() {
     const QString filter = LabelResGraph::tr("Data files") + " (*.jpg)|*.jpg" + AnyFiles;
     const auto path = AskFile(platform::AskSaveFile, {filter, "jpg", store.Active().SerialNumber});
-    if (!path) return;
-    platform::SafeFile file(*path);
-    if (!ui->PanelGradPaint->Picture().save(&file.Device(), "JPEG", JpegQuality)) {
-        throw platform::WriteError(*path, file.Device().errorString());
-    }
-    file.Commit();
+    if (path) platform::WritePicture(*path, ui->PanelGradPaint->Picture(), platform::PictureFormat::Jpeg, JpegQuality);
 }
 
 std::optional<QString> TFormGradient::AskFile(decltype(platform::AskOpenFile) dialog, platform::FileRequest request) {
