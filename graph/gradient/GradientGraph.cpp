@@ -38,7 +38,7 @@ public:
     }
 
     void DrawGraphGrid() {
-        canvas.SetPen(DepthGridColor, 1, Qt::DotLine);
+        canvas.SetDottedPen(DepthGridColor, 1);
         const int steps = plot.IsTall() ? 10 : 5;
         for (int i = 0; i <= steps; ++i) plot.LineAcross(area.top() + i * (area.height() / steps));
         for (int i = 1; i <= 10; ++i) plot.LineDown(i);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "graph/gradient/DepthPlot.h"
+#include "graph/plot/Dashes.h"
 #include "platform/text/Numbers.h"
 
 namespace graph {
@@ -54,6 +56,8 @@ public:
 
 private:
     int Lines(double count) const { return platform::Trunc(count * canvas.TextHeight()); }
+    /// A screen pixel in the page's units, by which dots and dashes are measured. The small font is nine high.
+    int Pixel() const { return std::max(options.Font.pixelSize() / 9, 1); }
     int Blanks(int count) const { return canvas.TextWidth(QString(count, u' ')); }
 
     QRect PlotArea() const {
@@ -64,23 +68,26 @@ private:
     }
 
     void DrawGrid() {
-        canvas.SetPen(DepthGridColor, 1, Qt::DotLine);
+        canvas.SetDottedPen(DepthGridColor, Pixel());
         for (int i = 1; i < 10; ++i) {
             plot.LineAcross(area.top() + i * (area.height() / 10));
             plot.LineDown(i);
         }
     }
 
-    void DrawBundle(QPoint from, QPoint to, int spread, QPoint step = {0, 1}) {
-        for (int i = -spread; i <= spread; ++i) canvas.Line(from + step * i, to + step * i);
+    void DrawBundle(QPoint from, QPoint to, Qt::PenStyle style, int spread, QPoint step = {0, 1}) {
+        for (const Polyline& dash : Dashed({from, to}, style, 1, Pixel())) {
+            for (int i = -spread; i <= spread; ++i) canvas.Line(dash.front() + step * i, dash.back() + step * i);
+        }
     }
 
     void DrawSegment(const ValueAxis& axis, QPoint from, QPoint to, Qt::PenStyle style) {
         const QPointF span = to - from;
         const double limit = axis.Max == axis.Min ? 0 : (gradient.MaxTVD - gradient.MinTVD) / (axis.Max - axis.Min);
         const bool steep = span.x() == 0 || std::abs(span.y() / span.x()) > std::abs(limit);
-        canvas.SetPen(axis.Color, 1, style);
-        DrawBundle(from, to, axis.Secondary ? SecondarySpread : PrimarySpread, steep ? QPoint(1, 0) : QPoint(0, 1));
+        canvas.SetPen(axis.Color);
+        DrawBundle(from, to, style, axis.Secondary ? SecondarySpread : PrimarySpread,
+                   steep ? QPoint(1, 0) : QPoint(0, 1));
     }
 
     void DrawGradientMarker(const ValueAxis& axis, QPoint at) {
@@ -90,10 +97,10 @@ private:
     }
 
     void DrawPerforations() {
-        canvas.SetPen(PerfColor, 1, Qt::DashDotLine);
+        canvas.SetPen(PerfColor);
         for (const TGradientPoint& perforation : gradient.ExtraPoints) {
             const int y = plot.Y(perforation.TVD);
-            DrawBundle({area.left(), y}, {area.right(), y}, PerfSpread);
+            DrawBundle({area.left(), y}, {area.right(), y}, Qt::DashDotLine, PerfSpread);
         }
     }
 
@@ -136,8 +143,9 @@ private:
                                     : AxisLines{top - Lines(1.3), top - Lines(3.5), top - Lines(2.5)};
         const int x = plot.DrawValueScale(axis, lines, plot.IsWideFor(gradient.MaxPrimary), false);
         if (axis.Secondary) {
-            canvas.SetPen(axis.Color, 1, Qt::DashLine);
-            DrawBundle({x + Blanks(2), bottom + Lines(2)}, {x + Blanks(19), bottom + Lines(2)}, SecondarySpread);
+            canvas.SetPen(axis.Color);
+            DrawBundle({x + Blanks(2), bottom + Lines(2)}, {x + Blanks(19), bottom + Lines(2)}, Qt::DashLine,
+                       SecondarySpread);
         } else {
             canvas.SetPen(axis.Color, 2);
             canvas.Line({x + Blanks(2), top - Lines(3)}, {x + Blanks(24), top - Lines(3)});
@@ -151,8 +159,8 @@ private:
         bold.setBold(true);
         canvas.SetFont(bold);
         const int x = plot.DrawPerfLegend(outer.left(), top);
-        canvas.SetPen(PerfColor, 1, Qt::DashDotLine);
-        DrawBundle({x + Blanks(1), y}, {x + Blanks(19), y}, PerfSpread);
+        canvas.SetPen(PerfColor);
+        DrawBundle({x + Blanks(1), y}, {x + Blanks(19), y}, Qt::DashDotLine, PerfSpread);
     }
 
     platform::Canvas& canvas;

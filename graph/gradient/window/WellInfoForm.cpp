@@ -13,10 +13,6 @@ TFormGradientWellInfo::TFormGradientWellInfo(QWidget* parent, const WellInfo& we
     ui->setupUi(this);
     ui->MemoTitle->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     ui->MemoTitle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, QColor(103, 211, 222));
-    ui->CheckBoxRKB->setPalette(colors);
-    ui->CheckBoxRKB->setAutoFillBackground(true);
     ui->StringGridItems2->SetKind(ItemGrid::FurtherItems);
 
     ui->MemoTitle->setPlainText(well.Title);
