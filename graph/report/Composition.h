@@ -21,8 +21,6 @@ struct ReportSource {
     const GradientState& Gradient;
     const Preferences& Prefs;
     const platform::Locale& Locale;
-    /// Null if there is none.
-    platform::Picture Logo = {};
     /// The main window's plot boxes, in pixels, to which the places of info labels refer.
     QSize FullPlotSize{800, 400};
     QSize ZoomPlotSize{1000, 200};

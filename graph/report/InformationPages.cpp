@@ -37,9 +37,9 @@ QStringList CoverColumn(PageFlow& flow, CheckBoxes checkBoxes, int width) {
 
 void DrawCoverLogo(PageFlow& flow, int top, int height) {
     const PageLayout& layout = flow.Layout;
-    const QSize size = LogoSize(flow.Source.Logo, height, layout.Width - layout.NormalLine);
+    const QSize size = LogoSize(flow.Source.Options.ImageLoadPic, height, layout.Width - layout.NormalLine);
     const QPoint corner(layout.Left + (layout.Width - size.width()) / 2, top + (height - size.height()) / 2);
-    flow.Source.Logo.Draw(flow.Canvas().Painter(), QRect(corner, size));
+    flow.Source.Options.ImageLoadPic.Draw(flow.Canvas().Painter(), QRect(corner, size));
 }
 
 /// Rows of a label and its value, under titles.

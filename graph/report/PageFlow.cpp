@@ -105,7 +105,8 @@ void PageFlow::OpenPage() {
 
 void PageFlow::ClosePage() {
     if (!pages.empty()) {
-        DrawReportHeader(*canvas, Layout, Source.Options.CheckBoxLogo ? Source.Logo : platform::Picture());
+        DrawReportHeader(*canvas, Layout,
+                         Source.Options.CheckBoxLogo ? Source.Options.ImageLoadPic : platform::Picture());
         DrawReportFooter(*canvas, Layout, Source.Options, static_cast<int>(pages.size()) + 1, serial);
     }
     pages.push_back(recorder->Finish());

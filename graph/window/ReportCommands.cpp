@@ -112,7 +112,6 @@ void ReportCommands::ShowPreview() {
                               .Gradient = gradients.State(),
                               .Prefs = workspace.Prefs,
                               .Locale = workspace.Locale,
-                              .Logo = workspace.Report.ImageLoadPic,
                               .FullPlotSize = ui.PanelFullGraph->PlotRect().size(),
                               .ZoomPlotSize = ui.PanelZoomGraph->PlotRect().size()};
     TFormPrint(&workspace.Window, printer, ComposeReport(source, printer.Page()), folder).exec();

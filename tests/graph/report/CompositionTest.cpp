@@ -113,7 +113,7 @@ TEST_F(Composition, LayoutFollowsMarginsAndHeader) {
 }
 
 TEST_F(Composition, CoverShowsTheLogoAlwaysAndTheHeaderOnlyWhenTicked) {
-    Logo = {{20, 10}, [](QPainter& painter) { painter.fillRect(0, 0, 20, 10, Qt::magenta); }};
+    Options.ImageLoadPic = {{20, 10}, [](QPainter& painter) { painter.fillRect(0, 0, 20, 10, Qt::magenta); }};
     Options.MemoAddress = {"Street", "", "Town", "Fourth"};
     Options.CheckBoxFax = false;
     Only({&O::CheckBoxCover, &O::CheckBoxComments});

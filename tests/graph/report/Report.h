@@ -15,7 +15,6 @@ struct Report {
     graph::GradientState Gradient;
     graph::Preferences Prefs;
     platform::Locale Locale = PointLocale();
-    platform::Picture Logo;
     platform::Paper Paper;
 
     /// A gauge whose curve c has the value 1000 * (c + 1) + i at sample i. Returns the index of its first curve.
@@ -72,7 +71,7 @@ struct Report {
 
     std::vector<platform::Picture> Compose() {
         graph::RefreshPrintCurves(Store, Prefs.LineWidth);
-        return graph::ComposeReport({Store, Options, Gradient, Prefs, Locale, Logo}, Paper);
+        return graph::ComposeReport({Store, Options, Gradient, Prefs, Locale}, Paper);
     }
 };
 
