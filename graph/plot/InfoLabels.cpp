@@ -35,10 +35,7 @@ void DrawInfoLabel(platform::Canvas& canvas, const QRect& plotBox, QPoint at, co
     canvas.Line(at, {box.right() + 1 < at.x() ? box.right() : box.left(),
                      box.bottom() + 1 < at.y() ? box.bottom() : box.top()});
 
-    const int outward = style.LineWidth - 1;
-    const QRect inner = box.adjusted(1, 1, -1, -1);
-    canvas.FillRect(box.adjusted(-outward, -outward, outward, outward), color);
-    canvas.FillRect(inner, selected ? Qt::black : Qt::white);
+    canvas.Rectangle(box, selected ? Qt::black : Qt::white);
     canvas.SetTextColor(selected ? Qt::white : style.TextLikeFrame ? color : Qt::black);
     canvas.TextOut(box.x() + style.Pad / 2, box.y() + style.Pad / 2, point.LabelText);
 }

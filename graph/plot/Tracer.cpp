@@ -1,11 +1,14 @@
 #include "graph/plot/Tracer.h"
 
+#include <limits>
 #include <span>
 
 #include <QLineF>
 
 namespace graph {
 namespace {
+
+constexpr double Forever = std::numeric_limits<double>::infinity();
 
 /// The part of a segment that lies in a rectangle.
 std::optional<QLineF> Clipped(const QLineF& line, const QRectF& rect) {
@@ -132,10 +135,9 @@ private:
 
     void TraceAllPoints() {
         LeadIn(first);
-        for (const TCurvePoint& sample : samples.subspan(first)) {
-            line.Add(sample);
-            if (sample.Time > map.Time.Max && !rules.WholeCurve) break;
-        }
+        size_t end = samples.size();
+        if (!rules.WholeCurve) end = std::min(Advance(first, std::nextafter(map.Time.Max, Forever)) + 1, end);
+        AddSamples(first, end, {}, [this](size_t index) { return samples[index].HasValue(); });
     }
 
     void TraceColumns(std::optional<double> jitter) {
@@ -168,14 +170,38 @@ private:
     /// The same, drawing the spikes among the samples that it passes.
     size_t AdvanceOverSpikes(size_t index, double time, double x, double jitter) {
         const size_t end = Advance(index, time);
-        for (++index; index < end && index + 1 < samples.size(); ++index) {
-            const TCurvePoint& sample = samples[index];
-            const TCurvePoint& next = samples[index + 1];
-            if (std::abs(sample.Value - next.Value) > jitter && sample.HasValue() && next.HasValue()) {
-                line.Add(rules.WholeCurve ? map.X(sample.Time) : x, sample.Value);
-            }
-        }
+        const auto isSpike = [this, jitter](size_t i) {
+            return samples[i].HasValue() && samples[i + 1].HasValue() &&
+                   std::abs(samples[i].Value - samples[i + 1].Value) > jitter;
+        };
+        AddSamples(index + 1, std::min(end, samples.size() - 1), rules.WholeCurve ? std::nullopt : std::optional(x),
+                   isSpike);
         return end;
+    }
+
+    /// Adds the wanted samples of a stretch: all at `fixedX`, or else each at its own time. This is where the time
+    /// goes, so the samples that follow one in its column are neither mapped nor branched on.
+    template <typename Wanted>
+    void AddSamples(size_t index, size_t end, std::optional<double> fixedX, Wanted wanted) {
+        while (index < end) {
+            size_t last = index++;
+            if (!wanted(last)) continue;
+            const TCurvePoint start = samples[last];
+            const double x = fixedX ? *fixedX : map.X(start.Time);
+            const double until = fixedX ? Forever : ColumnEnd(x, start.Time);
+            Limits values{start.Value, start.Value};
+            for (; index < end && Within(samples[index].Time, {start.Time, until}); ++index) {
+                last += (index - last) * static_cast<size_t>(wanted(index));
+                values = {std::min(values.Min, samples[last].Value), std::max(values.Max, samples[last].Value)};
+            }
+            for (const double value : {start.Value, values.Min, values.Max, samples[last].Value}) line.Add(x, value);
+        }
+    }
+
+    /// A time, as late as is safe, that is still in the column `x` of `time`.
+    double ColumnEnd(double x, double time) const {
+        const double end = map.Time.Min + (x - map.Box.x() + 0.999) * timePerColumn;
+        return map.X(end) == x ? end : time;
     }
 
     const std::span<const TCurvePoint> samples;

@@ -155,6 +155,7 @@ void GraphPrint::DrawGraph(Canvas& canvas, const Medium& medium, int pageIndex, 
                                    .Pad = 2 * medium.Pixel(),
                                    .DotRadius = Share(2, area.width(), options.PreviewSize.width()),
                                    .DotPenWidth = 4,
+                                   .LineWidth = medium.IsPaper ? 2 : 1,
                                    .InColor = options.InColor,
                                    .TextLikeFrame = true},
                     .ShowsInfoPoint = showsInfoPoint});

@@ -69,7 +69,6 @@ void TFormPrintPreview::SetUpMargins() {
         splitter.setStretchFactor(1, 1);
         splitter.handle(1)->setObjectName(firstBar);
         splitter.handle(2)->setObjectName(secondBar);
-        for (const int bar : {1, 2}) splitter.handle(bar)->setStyleSheet("background: gray");
     };
     setUp(*ui->PanelAllGraph, "SplitterTop", "SplitterBottom");
     setUp(*ui->PanelMiddle, "SplitterLeft", "SplitterRight");
