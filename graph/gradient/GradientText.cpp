@@ -107,8 +107,8 @@ private:
 
     QString OverallLine() const {
         const GradientRow row = table.Overall();
-        const QString line = row[0] + Field(table.Number(gradient.OverallPrimary, 17),
-                                            decimals + 2 * WidthFor(gradient.PrimaryName) + 23);
+        QString line = row[0] + Field(table.Number(gradient.OverallPrimary, 17),
+                                      decimals + 2 * WidthFor(gradient.PrimaryName) + 23);
         if (!gradient.HasSecondary) return line;
         return line + Field(row[GradColSecondaryGradient], 2 * WidthFor(gradient.SecondaryName));
     }

@@ -70,7 +70,9 @@ TEST_F(GradientWindow, ASurveyGoesFromItsStopsToTheReport) {
     EXPECT_EQ(Grid().Cell(GradColTVD, 3), "2000.000");
     EXPECT_FALSE(Enabled("ButtonPhaseChange"));
 
-    Form().close();
+    dialogs.Press("FormReportPrint", "ButtonClose");
+    support::Click(Form(), "ButtonReport");
+    EXPECT_FALSE(Form().isVisible());
     const TCorrespond& group = Store().CorrespondList[0];
     EXPECT_TRUE(group.GradientChecked);
     EXPECT_EQ(group.Gradient.Points.size(), 7);
