@@ -16,20 +16,22 @@ namespace {
 constexpr int MaxRows = 50'000'000;
 constexpr qint64 MaxReservedRows = 4'000'000;
 
-/// Of the samples at time 0, only the curve's very first one counts.
-Limits Extents(const QList<TCurvePoint>& points, qsizetype from, Limits limits) {
-    for (qsizetype index = from; index < points.size(); ++index) {
-        if (points[index].Time == 0 && index > 0) continue;
-        limits = {std::min(limits.Min, points[index].Value), std::max(limits.Max, points[index].Value)};
-    }
-    return limits;
+constexpr Limits NoExtents{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+
+Limits Union(Limits a, Limits b) {
+    return {std::min(a.Min, b.Min), std::max(a.Max, b.Max)};
 }
 
-void FinishCurve(TCurve& curve, int countBefore) {
-    constexpr double Largest = std::numeric_limits<double>::max();
-    Limits data = Extents(curve.Points, 0, {Largest, -Largest});
+/// Of the samples at time 0, only the curve's very first one counts.
+void Widen(Limits& extents, const TCurvePoint& point, int index) {
+    if (point.Time != 0 || index == 0) extents = Union(extents, {point.Value, point.Value});
+}
+
+void FinishCurve(TCurve& curve, int countBefore, Limits added) {
+    Limits data = added;
+    for (int index = 0; index < countBefore; ++index) Widen(data, curve.Points.at(index), index);
     // Appending widens the plot limits, which the user may have set.
-    Limits plot = countBefore == 0 ? data : Extents(curve.Points, countBefore, {curve.ScaleMin, curve.ScaleMax});
+    Limits plot = countBefore == 0 ? added : Union(added, {curve.ScaleMin, curve.ScaleMax});
     if (std::ranges::none_of(std::as_const(curve.Points), &TCurvePoint::HasValue)) {
         curve.Points = {curve.Points.first()};
         data = plot = {0, 10};
@@ -89,9 +91,15 @@ void CurveImport::Reserve(qint64 fileSize, size_t rowSize) {
 }
 
 void CurveImport::AddRow(double time, std::span<const double> values) {
-    if (++count > MaxRows) throw InvalidFileError();
-    auto value = values.begin();
-    for (TCurve& curve : Curves()) curve.Points.append({*value++, time});
+    if (count >= MaxRows) throw InvalidFileError();
+    extents.resize(values.size(), NoExtents);
+    const std::span<TCurve> curves = Curves();
+    for (size_t column = 0; column < values.size(); ++column) {
+        const TCurvePoint point{values[column], time};
+        Widen(extents[column], point, count);
+        curves[column].Points.append(point);
+    }
+    ++count;
 }
 
 void CurveImport::Annotate(std::optional<TInfoPoint> point) {
@@ -103,7 +111,8 @@ void CurveImport::Annotate(std::optional<TInfoPoint> point) {
 
 bool CurveImport::Finish() {
     if (count == countBefore) return false;
-    for (TCurve& curve : Curves()) FinishCurve(curve, countBefore);
+    for (size_t column = 0; column < extents.size(); ++column)
+        FinishCurve(Curves()[column], countBefore, extents[column]);
     // A curve without any value has just lost its samples.
     std::erase_if(Store.InfoPoints, [this](const TInfoPoint& point) { return !Store.SampleOf(point); });
     Store.ActiveCurve = firstCurve;

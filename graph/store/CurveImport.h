@@ -61,6 +61,8 @@ private:
     int firstCurve;
     int countBefore;
     int count;
+    /// Of the rows added, by column.
+    std::vector<Limits> extents;
 };
 
 }  // namespace graph

@@ -113,9 +113,7 @@ private:
 
     void ExamineRow(std::string_view row) {
         header.RowSize = row.size();
-        const auto hasDateTime = [](const Tokens& from) {
-            return from.Rest().find_first_of("/:") != std::string::npos;
-        };
+        const auto hasDateTime = [](Tokens from) { return from.Rest().find_first_of("/:") != std::string::npos; };
         std::string dateTime;
         Tokens tokens(Trimmed(row), locale.ListSeparator);
         if (!startKnown && hasDateTime(tokens)) {

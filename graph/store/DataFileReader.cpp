@@ -45,17 +45,16 @@ private:
         if (header.RowDateTimes) {
             TakeDateTime(tokens, dateTime);
             if (const auto read = header.RowDateTimes->Parse(dateTime)) time = (*read - header.Start) * 24 + offset;
-        } else if (const auto elapsed = platform::ParseNumber(tokens.Next(), header.Locale.DecimalSeparator)) {
+        } else if (const auto elapsed = tokens.NextNumber(header.Locale.DecimalSeparator)) {
             time = *elapsed / header.UnitsPerHour + offset;
         }
     }
 
     void TakeValues(Tokens& tokens) {
-        for (size_t column = 0; column < values.size(); ++column) {
-            const std::string_view token = tokens.Next();
-            if (const auto value = platform::ParseNumber(token, header.Locale.DecimalSeparator)) {
+        for (size_t column = 0; column < values.size() && !tokens.Rest().empty(); ++column) {
+            if (const auto value = tokens.NextNumber(header.Locale.DecimalSeparator)) {
                 values[column] = *value;
-            } else if (!token.empty() && (column == 0 || target.Count() == 0)) {
+            } else if (column == 0 || target.Count() == 0) {
                 throw platform::Error(LabelResGraph::tr("File has an invalid value"));
             }
         }

@@ -1,13 +1,12 @@
 #include "graph/store/TemplateImport.h"
 
-#include <array>
+#include <algorithm>
 
 #include <QFileInfo>
 
 #include "graph/store/DataFileFormat.h"
 #include "graph/store/LineReader.h"
 #include "graph/store/Tokens.h"
-#include "platform/text/Numbers.h"
 
 namespace graph {
 namespace {
@@ -28,47 +27,45 @@ public:
 
     /// False if reading ends here.
     bool Read(std::string_view row) {
-        Split(row);
-        if (tokenCount == 0) return true;
-        const auto time =
-            layout.RealTime ? RealTime() : platform::ParseNumber(tokens[0], layout.Locale.DecimalSeparator);
+        Tokens tokens(row, layout.Locale.ListSeparator);
+        if (tokens.Rest().empty()) return true;
+        const auto time = layout.RealTime ? TakeRealTime(tokens) : TakeHours(tokens);
         if (!time) {
             prompts.ReportWrongDateTimeFormat();
             return false;
         }
         if (target.Count() > 0 && *time < target.Curves()[0].LastTime() && !AcceptDisorder()) return false;
-        TakeValues();
+        TakeValues(tokens);
         target.AddRow(*time, values);
-        TakeAnnotation(row);
+        TakeAnnotation(tokens);
         return true;
     }
 
 private:
-    void Split(std::string_view row) {
-        Tokens rest(row, layout.Locale.ListSeparator);
-        for (tokenCount = 0; tokenCount < ImportTemplate::MaxTokens;) {
-            const std::string_view token = rest.Next();
-            if (token.empty()) break;
-            tokens[tokenCount++] = token;
-            if (token.front() == '&') break;
-        }
+    /// What follows an "&" is no data. Where a row ends early, the row before it fills the gap.
+    static bool HasData(Tokens& tokens) { return !tokens.Rest().empty() && !tokens.Rest().starts_with('&'); }
+
+    std::optional<double> TakeHours(Tokens& tokens) const {
+        if (layout.FirstColumn == 1) return Tokens(tokens).NextNumber(layout.Locale.DecimalSeparator);
+        const auto hours = tokens.NextNumber(layout.Locale.DecimalSeparator);
+        for (int column = 2; column < layout.FirstColumn && HasData(tokens); ++column) tokens.Next();
+        return hours;
     }
 
-    // Where a row is short, the row before it fills the gap.
-
-    std::optional<double> RealTime() {
+    std::optional<double> TakeRealTime(Tokens& tokens) {
         dateTime.clear();
-        for (int i = 0; i < std::ssize(timeTokens); ++i) {
-            if (i < tokenCount) timeTokens[i] = tokens[i];
-            dateTime.append(" ").append(timeTokens[i]);
+        for (std::string& token : timeTokens) {
+            if (HasData(tokens)) token = tokens.Next();
+            dateTime.append(" ").append(token);
         }
         const auto read = dateTimes.Parse(dateTime);
         return read ? std::optional((*read - start) * 24) : std::nullopt;
     }
 
-    void TakeValues() {
-        for (int column = 0, i = layout.FirstColumn - 1; column < layout.Columns && i < tokenCount; ++column, ++i) {
-            const auto value = platform::ParseNumber(tokens[i], layout.Locale.DecimalSeparator);
+    void TakeValues(Tokens& tokens) {
+        const int columns = std::min(layout.Columns, ImportTemplate::MaxTokens - layout.FirstColumn + 1);
+        for (int column = 0; column < columns && HasData(tokens); ++column) {
+            const auto value = tokens.NextNumber(layout.Locale.DecimalSeparator);
             values[column] = value.value_or(column == 0 ? 0 : values[column]);
         }
     }
@@ -81,10 +78,11 @@ private:
         return true;
     }
 
-    void TakeAnnotation(std::string_view row) {
-        const int afterValues = layout.FirstColumn - 1 + layout.Columns;
-        if (afterValues >= tokenCount || tokens[afterValues].find('&') == std::string_view::npos) return;
-        const std::string_view text = row.substr(row.find('&', tokens[afterValues].data() - row.data()) + 1);
+    void TakeAnnotation(Tokens& tokens) {
+        const std::string_view rest = tokens.Rest();
+        const size_t mark = tokens.Next().find('&');
+        if (mark == std::string_view::npos) return;
+        const std::string_view text = rest.substr(mark + 1);
         auto point = ParseAnnotation(text);
         // Its fields may be separated like the file's columns.
         if (!point) point = ParseAnnotation(Tokens(text, layout.Locale.ListSeparator).Texts().join(u',').toStdString());
@@ -96,8 +94,6 @@ private:
     double start;
     CurveImport& target;
     ReadPrompts& prompts;
-    std::array<std::string_view, ImportTemplate::MaxTokens> tokens;
-    int tokenCount = 0;
     std::vector<std::string> timeTokens;
     std::string dateTime;
     std::vector<double> values;
