@@ -155,6 +155,7 @@ private:
     /// The heading is printed as soon as any of its rows is.
     void HeadedRows(FlagMember heading, CheckBoxes checkBoxes, Tools tools = {}) {
         if (options.*heading || std::ranges::any_of(checkBoxes, [&](FlagMember box) { return options.*box; })) {
+            flow.Reserve(2 * layout.NormalLine);
             Row(heading, tools);
         }
         Rows(checkBoxes, tools);

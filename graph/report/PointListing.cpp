@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <span>
+#include <utility>
 
 #include "common/LabelResGraph.h"
 #include "graph/report/PageText.h"
@@ -12,14 +13,14 @@ namespace graph {
 namespace {
 
 constexpr int RuleWidth = 4;
-/// Keeps a text off the rule at its left.
-constexpr int TextInset = RuleWidth;
 
 /// A sample with its elapsed time and values, or one line of an info point's note.
 struct ListingLine {
     QString Text;
     /// None for a note.
     QStringList Columns = {};
+    /// Not for the further lines of a note.
+    bool RuleAbove = true;
 };
 
 /// Some or all curves of one group.
@@ -75,7 +76,8 @@ Block ListGroup(const ReportSource& source, const TCorrespond& group) {
                                  : QString());
         }
         block.Lines.push_back(std::move(line));
-        if (const auto noted = notes.find(i); noted != notes.end()) block.Lines.push_back({noted->second.join(u'\n')});
+        if (!notes.contains(i)) continue;
+        for (const QString& note : notes.at(i)) block.Lines.push_back({note});
     }
     return block;
 }
@@ -142,8 +144,8 @@ private:
                 block.Lines.push_back({line.Text, part(line.Columns)});
                 continue;
             }
-            for (const QString& text : WrapText(flow.Canvas(), line.Text, WidthOf(block) - 2 * blank)) {
-                block.Lines.push_back({text});
+            for (bool opens = true; const QString& text : WrapText(flow.Canvas(), line.Text, WidthOf(block) - blank)) {
+                block.Lines.push_back({text, {}, std::exchange(opens, false)});
             }
         }
         return block;
@@ -170,6 +172,7 @@ private:
         canvas.SetFont(layout.Font(ReportTextSmall));
         WriteLine(block, {{}, block.Names});
         WriteLine(block, {LabelResGraph::tr(" Date / Time"), block.Units});
+        if (block.Next < block.Lines.size()) block.Lines[block.Next].RuleAbove = true;
         for (const size_t first = block.Next; block.Next < block.Lines.size(); ++block.Next) {
             if (block.Next > first && !Fits(block.Lines[block.Next])) break;
             WriteLine(block, block.Lines[block.Next]);
@@ -184,7 +187,7 @@ private:
     }
 
     void WriteFirstColumn(const Block& block, const QString& text, int width) {
-        WriteFitted(flow.Canvas(), text, block.X + TextInset, block.X + width, flow.Y, Qt::AlignLeft);
+        WriteFitted(flow.Canvas(), text, block.X + blank / 2, block.X + width, flow.Y, Qt::AlignLeft);
     }
 
     void WriteLine(const Block& block, const ListingLine& line) {
@@ -194,7 +197,7 @@ private:
             WriteFitted(flow.Canvas(), text, left, left + columnWidth - blank, flow.Y, Qt::AlignRight);
             left += columnWidth;
         }
-        flow.Canvas().Line({block.X, flow.Y}, {block.X + WidthOf(block), flow.Y});
+        if (line.RuleAbove) flow.Canvas().Line({block.X, flow.Y}, {block.X + WidthOf(block), flow.Y});
         flow.Y += layout.SmallLine;
     }
 

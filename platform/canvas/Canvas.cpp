@@ -1,5 +1,6 @@
 #include "platform/canvas/Canvas.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -69,10 +70,18 @@ void Canvas::SetFont(const QFont& newFont) {
 void Canvas::TextOut(int x, int y, const QString& text, TextAngle angle) {
     if (text.isEmpty()) return;
     painter.save();
-    painter.setFont(font);
     painter.setPen(textColor);
     painter.translate(x, y);
     painter.rotate(-static_cast<int>(angle));
+    QFont plain = font;
+    if (font.underline()) {
+        // The stand-in fonts' own underline touches the feet of the letters.
+        plain.setUnderline(false);
+        const int thickness = std::max(metrics.height() / 20, 1);
+        painter.fillRect(0, metrics.ascent() + std::max(metrics.descent() / 2, 1), TextWidth(text), thickness,
+                         textColor);
+    }
+    painter.setFont(plain);
     painter.drawText(0, metrics.ascent(), text);
     painter.restore();
 }

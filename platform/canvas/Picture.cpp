@@ -1,5 +1,6 @@
 #include "platform/canvas/Picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -29,13 +30,31 @@ public:
 
     /// A line that a printer draws finely would fade away in a reduced view, so it keeps the width of a pixel.
     void SetPen(QPen pen) {
-        if (onPixels && pen.widthF() * std::sqrt(std::abs(Painter.transform().determinant())) < 1) pen.setWidth(0);
+        if (const double pixels = pen.widthF() * Scale(); onPixels && pixels > 0 && pixels < 1) {
+            pen.setWidth(0);
+            // Dashes are measured in widths of the pen.
+            QList<qreal> dashes = pen.dashPattern();
+            for (qreal& length : dashes) length = std::max(length * pixels, 1.0);
+            if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+        }
         Painter.setPen(pen);
+    }
+
+    /// The painter skips pixels when it reduces a bitmap much, which makes a logo's lettering ragged.
+    void DrawImage(const QRectF& target, const QImage& image, const QRectF& part) {
+        const QSizeF needed = (target.size() * Scale()).expandedTo({1, 1});
+        if (!onPixels || 2 * needed.width() > part.width() || 2 * needed.height() > part.height()) {
+            return Painter.drawImage(target, image, part);
+        }
+        Painter.drawImage(
+            target, image.copy(part.toRect()).scaled(needed.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 
     QPainter& Painter;
 
 private:
+    double Scale() const { return std::sqrt(std::abs(Painter.deviceTransform().determinant())); }
+
     QTransform base;
     bool onPixels;
 };
@@ -79,7 +98,8 @@ public:
     }
 
     void drawImage(const QRectF& rect, const QImage& image, const QRectF& part, Qt::ImageConversionFlags) override {
-        Record([=](QPainter& target) { target.drawImage(rect, image, part); });
+        RecordState();
+        Commands.emplace_back([=](Replay& replay) { replay.DrawImage(rect, image, part); });
     }
 
     void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& part) override {
@@ -109,6 +129,11 @@ private:
 
     template <typename Drawing>
     void Record(Drawing drawing) {
+        RecordState();
+        Commands.emplace_back([drawing = std::move(drawing)](Replay& replay) { drawing(replay.Painter); });
+    }
+
+    void RecordState() {
         RecordClip();
         if (const State current{painter()->combinedTransform(), painter()->pen(), painter()->brush()};
             current != lastState) {
@@ -119,7 +144,6 @@ private:
                 replay.Painter.setBrush(current.Brush);
             });
         }
-        Commands.emplace_back([drawing = std::move(drawing)](Replay& replay) { drawing(replay.Painter); });
     }
 
     void RecordClip() {

@@ -140,9 +140,17 @@ TEST(Picture, ReplaysWhatWasDrawn) {
     EXPECT_EQ(Rendered(picture).RectOf("Up"), direct.RectOf("Up"));
 }
 
-TEST(Picture, KeepsAFineLineVisibleWhenReduced) {
-    const Picture picture(Size * 20, [](QPainter& painter) { painter.drawLine(0, 1010, 4000, 1010); });
-    EXPECT_LT(qGray(Rendered(picture).Image().pixel(100, 50)), 128);
+TEST(Picture, KeepsAFineDottedLineVisibleAndDottedWhenReduced) {
+    const Picture picture(Size * 20, [](QPainter& painter) {
+        Canvas canvas(painter);
+        canvas.SetDottedPen(Qt::black, 40);
+        canvas.Line({0, 1010}, {4000, 1010});
+    });
+    const QImage image = Rendered(picture).Image();
+    int dots = 0;
+    for (int x = 1; x < Size.width(); ++x)
+        dots += qGray(image.pixel(x - 1, 50)) >= 128 && qGray(image.pixel(x, 50)) < 128;
+    EXPECT_NEAR(dots, 4000 / 120, 2);
 }
 
 TEST_F(PictureFile, LoadsBitmapsInEveryFormat) {
