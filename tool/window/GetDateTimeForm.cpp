@@ -1,6 +1,7 @@
 #include "tool/window/GetDateTimeForm.h"
 
 #include "platform/text/DateTime.h"
+#include "platform/widgets/Pickers.h"
 #include "ui_GetDateTimeForm.h"
 
 namespace quova {
@@ -9,13 +10,7 @@ TGetDateTimeForm::TGetDateTimeForm(QWidget* parent, double preset, const platfor
     : Form(parent), ui(std::make_unique<Ui::GetDateTimeForm>()) {
     ui->setupUi(this);
     RemoveCloseBox();
-    ui->DatePicker1->setDisplayFormat(
-        locale.ShortDateFormat.toLower().replace(u'm', u'M').replace(u'/', QLatin1Char(locale.DateSeparator)));
-    ui->TimePicker1->setDisplayFormat(QString(locale.LongTimeFormat)
-                                          .replace("ampm", "AP", Qt::CaseInsensitive)
-                                          .replace(u':', QLatin1Char(locale.TimeSeparator)));
-    ui->DatePicker1->setDate(platform::DateOf(preset));
-    ui->TimePicker1->setTime(platform::TimeOf(preset));
+    platform::ShowDateTime(*ui->DatePicker1, *ui->TimePicker1, preset, locale);
     connect(ui->GetDateTimeButton1, &QPushButton::clicked, this, &QDialog::accept);
     FixSize({282, 120});
 }
