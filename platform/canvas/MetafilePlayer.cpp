@@ -63,7 +63,7 @@ QPainterPath PathThrough(QPointF start, const QPolygonF& points, bool curves) {
 
 /// A bitmap file without its first 14 bytes. Left at 0, their offset lets the pixels follow the colours.
 QImage ReadDib(QByteArray dib) {
-    const QImage image = QImage::fromData(dib.prepend(12, '\0').prepend("BM"), "BMP");
+    QImage image = QImage::fromData(dib.prepend(12, '\0').prepend("BM"), "BMP");
     Require(!image.isNull());
     return image;
 }
