@@ -49,11 +49,14 @@ void DrawEverySegment(benchmark::State& state) {
             plot.Box = pane->PlotRect();
             for (const PlotCurve& curve : plot.Curves) {
                 const PlotMap map = plot.MapOf(curve);
-                std::vector<QPoint> line;
-                line.reserve(Million);
-                for (const TCurvePoint& sample : store.Curves[curve.Index].Points) line.push_back(map.At(sample));
+                const QList<TCurvePoint>& samples = store.Curves[curve.Index].Points;
+                std::vector<QLine> segments;
+                segments.reserve(Million);
+                for (QPoint from = map.At(samples[0]); const TCurvePoint& sample : samples) {
+                    from = segments.emplace_back(from, map.At(sample)).p2();
+                }
                 canvas.SetPen(Qt::blue, 2);
-                canvas.Polyline(line);
+                painter.drawLines(segments.data(), Million);
             }
         }
     }

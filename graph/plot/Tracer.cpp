@@ -180,20 +180,22 @@ private:
     }
 
     /// Adds the wanted samples of a stretch: all at `fixedX`, or else each at its own time. This is where the time
-    /// goes, so the samples that follow one in its column are neither mapped nor branched on.
+    /// goes, so the samples that follow one in its column are not mapped, and are passed over unless they are extremes.
     template <typename Wanted>
     void AddSamples(size_t index, size_t end, std::optional<double> fixedX, Wanted wanted) {
         while (index < end) {
-            size_t last = index++;
-            if (!wanted(last)) continue;
-            const TCurvePoint start = samples[last];
+            const TCurvePoint start = samples[index];
+            if (!wanted(index++)) continue;
             const double x = fixedX ? *fixedX : map.X(start.Time);
-            const double until = fixedX ? Forever : ColumnEnd(x, start.Time);
+            const Limits times{start.Time, fixedX ? Forever : ColumnEnd(x, start.Time)};
             Limits values{start.Value, start.Value};
-            for (; index < end && Within(samples[index].Time, {start.Time, until}); ++index) {
-                last += (index - last) * static_cast<size_t>(wanted(index));
-                values = {std::min(values.Min, samples[last].Value), std::max(values.Max, samples[last].Value)};
+            for (; index < end && Within(samples[index].Time, times); ++index) {
+                const double value = samples[index].Value;
+                if (Within(value, values) || !wanted(index)) continue;
+                values = {std::min(values.Min, value), std::max(values.Max, value)};
             }
+            size_t last = index - 1;
+            while (!wanted(last)) --last;
             for (const double value : {start.Value, values.Min, values.Max, samples[last].Value}) line.Add(x, value);
         }
     }

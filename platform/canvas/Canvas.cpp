@@ -39,7 +39,16 @@ void Canvas::Polyline(std::span<const QPoint> points) {
     // Qt strokes a wide, jagged polyline hundreds of times more slowly than the same segments one by one.
     std::vector<QLine> segments;
     segments.reserve(points.size() - 1);
-    for (size_t i = 1; i < points.size(); ++i) segments.emplace_back(points[i - 1], points[i]);
+    for (size_t i = 1; i < points.size(); ++i) {
+        const QPoint to = points[i];
+        if (segments.empty() || segments.back().dx() != 0 || segments.back().x2() != to.x()) {
+            segments.emplace_back(points[i - 1], to);
+            continue;
+        }
+        // Going up and down on one spot covers what a single stroke does.
+        const auto [top, bottom] = std::minmax({segments.back().y1(), segments.back().y2(), to.y()});
+        segments.back().setLine(to.x(), top, to.x(), bottom);
+    }
     painter.drawLines(segments.data(), static_cast<int>(segments.size()));
 }
 

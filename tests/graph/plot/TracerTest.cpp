@@ -61,6 +61,14 @@ Polyline EveryVertex(const TCurve& curve, const PlotMap& map, const TraceRules& 
     return line;
 }
 
+std::vector<Polyline> OneByOne(const Polyline& line) {
+    std::vector<Polyline> segments;
+    for (size_t i = 1; i < line.size(); ++i) {
+        if (line[i - 1] != line[i]) segments.push_back({line[i - 1], line[i]});
+    }
+    return segments;
+}
+
 QImage PictureOf(const std::vector<Polyline>& lines, QSize size, int width) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -79,10 +87,9 @@ TEST(Tracer, CollapsedColumnsGiveThePictureOfEveryVertex) {
             const std::vector<Polyline> lines = TraceCurve(curve, map, rules).Lines;
             ASSERT_EQ(lines.size(), 1U);
             EXPECT_LE(lines[0].size(), 4U * 312);
-            Polyline every = EveryVertex(curve, map, rules);
-            every.erase(std::unique(every.begin(), every.end()), every.end());
+            const std::vector<Polyline> every = OneByOne(EveryVertex(curve, map, rules));
             for (const int width : {1, 2, 10}) {
-                EXPECT_TRUE(PictureOf(lines, map.Box.size(), width) == PictureOf({every}, map.Box.size(), width))
+                EXPECT_TRUE(PictureOf(lines, map.Box.size(), width) == PictureOf(every, map.Box.size(), width))
                     << "whole " << whole << ", all points " << rules.AllPoints << ", spikes "
                     << rules.Jitter.has_value() << ", width " << width;
             }
