@@ -141,6 +141,9 @@ ToolSettings TForm1::Settings() const {
 void TForm1::UnitsChanged() {
     const QString pressureUnit = ui->ComboBoxPUnits->currentText();
     ui->SpinEditLevel->setSuffix(u' ' + pressureUnit);
+    // In kPa the range would otherwise end below levels that the tool can hold.
+    const double factor = Settings().ChosenUnits.PressureUnitFactor();
+    ui->SpinEditLevel->setMaximum(qRound(65535 * std::max(factor, 1.0)));
     ui->LabelPUnits1->setText(pressureUnit);
     ui->LabelPUnits2->setText(pressureUnit);
     ui->LabelTUnits1->setText(ui->ComboBoxTUnits->currentText());
