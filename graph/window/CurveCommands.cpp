@@ -4,6 +4,7 @@
 #include "graph/store/CurveOptions.h"
 #include "graph/tools/Combine.h"
 #include "graph/tools/DeletePoints.h"
+#include "graph/tools/InfoPoints.h"
 #include "graph/window/CurveChoices.h"
 #include "graph/window/FilterForm.h"
 #include "graph/window/GraphOptionsForm.h"
@@ -26,7 +27,7 @@ CurveCommands::CurveCommands(Workspace& workspace, MainControls& ui) : workspace
 
 void CurveCommands::ButtonDeletePointsClick() {
     if (workspace.Tool == MouseTool::InfoPoint) {
-        if (store.SelectedInfoPoint >= 0) store.DeleteInfoPoint(store.SelectedInfoPoint);
+        if (store.SelectedPoint()) RemoveInfoPoint(store, store.SelectedInfoPoint);
         return;
     }
     if (!workspace.AskChoice(LabelResGraph::tr("Delete ALL points between arrows?"), LabelResGraph::tr("Yes"),

@@ -15,6 +15,7 @@
 #include "graph/window/GraphInput.h"
 #include "graph/window/HelpCommands.h"
 #include "graph/window/InfoPointCommands.h"
+#include "graph/window/LanguageCommands.h"
 #include "graph/window/PictureCommands.h"
 #include "graph/window/Pictures.h"
 #include "graph/window/ReportCommands.h"
@@ -59,6 +60,7 @@ struct TForm1::Commands {
     ViewCommands View{State, Controls};
     GraphInput Input{State, Controls, Arrows, InfoPoints};
     DataCommands Data{State, Controls, SampleInfo, Arrows, Curves};
+    LanguageCommands Language{State, Controls, [this] { Gradients.CloseWindow(); }};
 };
 
 TForm1::TForm1(const Startup& startup) : workspace(*this, startup.Locale), ui(std::make_unique<MainControls>()) {
