@@ -2,6 +2,8 @@
 #include <iostream>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "platform/widgets/Look.h"
 
@@ -22,8 +24,11 @@ void PrintMessage(QtMsgType, const QMessageLogContext&, const QString& message) 
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(PrintMessage);
+    // Qt's file dialogs keep their state in a file of their own.
+    const QTemporaryDir qtSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
     QApplication application(argc, argv);
     platform::ApplyLook();
     return RUN_ALL_TESTS();
