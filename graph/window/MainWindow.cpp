@@ -102,7 +102,8 @@ void TForm1::ApplyLayout() {
     for (QSplitter* splitter : {ui->Splitter1, ui->Splitter3}) {
         splitter->setStretchFactor(0, 1);
         splitter->setStretchFactor(1, 0);
-        splitter->handle(1)->setStyleSheet("background: black");
+        splitter->handle(1)->setPalette(QColor(Qt::black));
+        splitter->handle(1)->setAutoFillBackground(true);
     }
     resize(workspace.Layout.Width, workspace.Layout.Height);
     if (workspace.Layout.Maximized) setWindowState(Qt::WindowMaximized);

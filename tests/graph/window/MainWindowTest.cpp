@@ -1,3 +1,7 @@
+#include <QDesktopServices>
+#include <QSignalSpy>
+#include <QTextBrowser>
+
 #include "tests/graph/window/GraphWindow.h"
 
 namespace graph {
@@ -30,6 +34,48 @@ TEST_F(GraphWindow, SettingsSurviveARestart) {
     EXPECT_EQ(State().Prefs.LineWidth, 5);
     EXPECT_GT(support::Find(*window, "ToolBar1").x(), 1000);
     EXPECT_EQ(State().InitialDirectory(), "/data/Smith, Jones; Sons");
+}
+
+TEST_F(GraphWindow, ASharedShortcutGoesToTheFirstEnabledItem) {
+    const auto press = [this](Qt::Key key) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), key, Qt::ControlModifier);
+    };
+    dialogs.Expect("FormOptions", &QDialog::reject).Press("FormReportPrint", "ButtonCancel");
+    press(Qt::Key_P);
+    press(Qt::Key_R);
+    EXPECT_TRUE(dialogs.Done());
+
+    Open({{1, 2, 3}});
+    // Qt offers an ambiguous key to each of its owners in turn.
+    for (const Qt::Key key : {Qt::Key_P, Qt::Key_P, Qt::Key_R, Qt::Key_R}) {
+        if (key == Qt::Key_R) {
+            dialogs.Input("Build-up");
+        } else {
+            dialogs.Choice("Which graph do you want to print?", "Full").Press("FormPrintPreview", "ButtonCancel");
+        }
+        press(key);
+    }
+    EXPECT_EQ(Store().RememberedCurves.size(), 2);
+}
+
+TEST_F(GraphWindow, TheAboutBoxOpensTheHelpFileOrSaysThatItIsMissing) {
+    QTextBrowser viewer;
+    const QSignalSpy opened(&viewer, &QTextBrowser::anchorClicked);
+    QDesktopServices::setUrlHandler("file", &viewer, "anchorClicked");
+
+    dialogs.Press("FormAbout", "ButtonOpenHelp").Message(folder.Path("GraphHelp.pdf") + " : file not found");
+    Click("ButtonHelp");
+
+    folder.Write("GraphHelp.pdf", "%PDF");
+    for (const char* button : {"ButtonClose", "ButtonOpenHelp"}) {
+        dialogs.Press("FormAbout", button);
+        Click("ButtonHelp");
+    }
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened[0][0].toUrl().toLocalFile(), folder.Path("GraphHelp.pdf"));
 }
 
 }  // namespace
