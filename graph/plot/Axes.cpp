@@ -13,8 +13,8 @@ using platform::Canvas;
 using platform::TextAngle;
 
 constexpr int Cells = 10;
-constexpr int LeftLabelGap = 3;
-constexpr int RightLabelGap = 3;
+/// Between the box and the value labels.
+constexpr int LabelGap = 3;
 
 /// One text for each time line of the grid.
 using LabelRow = std::array<QString, Cells + 1>;
@@ -129,7 +129,7 @@ int ValueAxesWidth(const QFontMetrics& metrics, const Plot& plot, const platform
             widest = std::max(widest, metrics.horizontalAdvance(ValueLabel(axis, line, Cells, locale, style)));
         }
     }
-    return style.LineHeight * plot.AxisCount(onLeft) + widest + (onLeft ? LeftLabelGap : RightLabelGap);
+    return style.LineHeight * plot.AxisCount(onLeft) + widest + LabelGap;
 }
 
 void DrawValueAxes(Canvas& canvas, const Plot& plot, const platform::Locale& locale, const ValueLabelStyle& style,
@@ -142,8 +142,7 @@ void DrawValueAxes(Canvas& canvas, const Plot& plot, const platform::Locale& loc
         canvas.SetTextColor(style.InColor ? axis.Color : Qt::black);
         for (int line = 0; line <= divisions; ++line) {
             const QString text = ValueLabel(axis, line, divisions, locale, style);
-            const int x =
-                axis.OnLeft ? plot.Box.x() - LeftLabelGap - canvas.TextWidth(text) : plot.Right() + RightLabelGap;
+            const int x = axis.OnLeft ? plot.Box.x() - LabelGap - canvas.TextWidth(text) : plot.Right() + LabelGap;
             canvas.TextOut(x, plot.Box.y() + plot.Box.height() / divisions * line + shift - style.Rise, text);
         }
         DrawAxisTitle(canvas, axis, axis.OnLeft ? left + shift : right - shift,

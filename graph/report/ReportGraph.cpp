@@ -160,8 +160,9 @@ void DrawReportGraph(platform::Canvas& canvas, const CurveStore& store, const TP
 void DrawReportGraphRotated(platform::Canvas& canvas, const CurveStore& store, const TPrintCurve& graph,
                             const Preferences& prefs, const platform::Locale& locale, const ReportGraphPage& page) {
     const int lineHeight = LineHeightOf(page);
-    // The legend's frame ends half a line below its area, which here is toward the right margin.
-    const QRect band = page.Printable.adjusted(0, page.HeaderHeight, -lineHeight / 2, -2 * lineHeight);
+    // The legend's frame ends half a line below its area, which here is toward the right margin. As much keeps it,
+    // and the titles of the right axes, off the header's rule.
+    const QRect band = page.Printable.adjusted(0, page.HeaderHeight + lineHeight / 2, -lineHeight / 2, -2 * lineHeight);
     QPainter& painter = canvas.Painter();
     painter.save();
     painter.translate(band.x(), band.y() + band.height());

@@ -8,6 +8,7 @@
 #include "graph/tools/Zoom.h"
 #include "graph/window/ArrowCommands.h"
 #include "graph/window/InfoPointCommands.h"
+#include "platform/widgets/CentredMenu.h"
 #include "ui_MainWindow.h"
 
 namespace graph {
@@ -30,7 +31,7 @@ GraphInput::GraphInput(Workspace& workspace, MainControls& controls, ArrowComman
       controls(controls),
       arrows(arrows),
       infoPoints(infoPoints),
-      popupMenuGraph(new QMenu(&workspace.Window)) {
+      popupMenuGraph(new platform::CentredMenu(&workspace.Window)) {
     popupMenuGraph->setObjectName("PopupMenuGraph");
     popupMenuGraph->addActions({controls.MenutItemGraphOptions1, controls.MenuItemCloseCurve});
     controls.PanelFullGraph->installEventFilter(this);

@@ -19,8 +19,12 @@ PictureCommands::PictureCommands(Workspace& workspace, MainControls& ui) : works
 
 void PictureCommands::MenuItemPrintFullClick() {
     const bool full = AskForFullGraph(LabelResGraph::tr("Which graph do you want to print?"));
+    ShowGraphPrintPreview(full ? GraphKind::Full : GraphKind::Zoom);
+}
+
+void PictureCommands::ShowGraphPrintPreview(GraphKind kind) {
     GraphPrintOptions options;
-    options.Kind = full ? GraphKind::Full : GraphKind::Zoom;
+    options.Kind = kind;
     options.FullGraphSize = ui.PanelFullGraph->size();
     options.FullPlotRect = ui.PanelFullGraph->PlotRect();
     AssignGraphPrintPens(workspace.Store, workspace.Prefs.LineWidth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/plot/Plot.h"
 #include "graph/window/MainControls.h"
 #include "graph/window/Workspace.h"
 #include "platform/canvas/PictureWriter.h"
@@ -19,6 +20,7 @@ private:
     void MenuItemClipboardClick();
 
     /// Anything but "Full" means the zoom graph.
+    void ShowGraphPrintPreview(GraphKind kind);
     bool AskForFullGraph(const QString& question);
     QImage AskForPicture(const QString& question);
     void SavePicture(platform::PictureFormat format, const QString& caption, const QString& extension);

@@ -5,6 +5,8 @@
 #include <QToolButton>
 
 #include "graph/window/Pictures.h"
+#include "platform/widgets/CentredMenu.h"
+#include "platform/widgets/Look.h"
 #include "ui_MainWindow.h"
 
 namespace graph {
@@ -32,6 +34,8 @@ void AddToolBar(QMainWindow& window, MainControls& ui, Workspace& workspace) {
     bar->layout()->setContentsMargins(1, 1, 1, 1);
     QFont font = bar->font();
     font.setPixelSize(10);
+    QPalette face;
+    face.setColor(QPalette::Button, platform::MenuBackColor);
 
     const struct {
         const char* Name;
@@ -57,12 +61,15 @@ void AddToolBar(QMainWindow& window, MainControls& ui, Workspace& workspace) {
         button.Action->setIcon(IconOf(button.Icon));
         button.Action->setIconVisibleInMenu(false);
         bar->addAction(button.Action);
-        bar->widgetForAction(button.Action)->setObjectName(button.Name);
-        bar->widgetForAction(button.Action)->setFont(font);
+        QWidget& widget = *bar->widgetForAction(button.Action);
+        widget.setObjectName(button.Name);
+        widget.setFont(font);
+        widget.setPalette(face);
+        widget.setAutoFillBackground(true);
     }
 
     auto* gradients = static_cast<QToolButton*>(bar->widgetForAction(ui.ActionGradients));
-    auto* popup = new QMenu(gradients);
+    auto* popup = new platform::CentredMenu(gradients);
     popup->setObjectName("PopupMenuGradient");
     popup->addActions(ui.MenuItemGradients->actions());
     gradients->setMenu(popup);

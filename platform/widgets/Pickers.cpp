@@ -1,7 +1,9 @@
 #include "platform/widgets/Pickers.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QTextCharFormat>
 
 #include "platform/text/DateTime.h"
 
@@ -25,6 +27,8 @@ void ShowDateTime(QDateEdit& date, QTimeEdit& time, double dateTime, const Local
     date.setTimeSpec(Qt::UTC);
     time.setTimeSpec(Qt::UTC);
     date.setCalendarPopup(true);
+    // The weekend's red cannot be read on a form's dark fields.
+    for (const auto day : {Qt::Saturday, Qt::Sunday}) date.calendarWidget()->setWeekdayTextFormat(day, {});
     date.setDisplayFormat(locale.ShortDateFormat);
     time.setDisplayFormat(QString(locale.LongTimeFormat).replace("AMPM", "AP"));
     date.setDate(DateOf(dateTime));
