@@ -46,11 +46,6 @@ void Simulator::AddFault(const Fault& fault) {
     faults.push_back(fault);
 }
 
-void Simulator::ClearFaults() {
-    const std::scoped_lock lock(mutex);
-    faults.clear();
-}
-
 std::vector<Request> Simulator::Requests() const {
     const std::scoped_lock lock(mutex);
     return requests;
@@ -68,9 +63,18 @@ void Simulator::Unplug() {
 void Simulator::Plug() {
     Unplug();
     // The thread owns the terminal, so the port is gone as soon as the serving ends.
-    auto terminal = std::make_unique<Terminal>(QFile::encodeName(portPath).toStdString());
+    auto terminal = std::make_shared<Terminal>(QFile::encodeName(portPath).toStdString());
+    plugged = terminal;
     server =
         std::jthread([this, terminal = std::move(terminal)](const std::stop_token& stop) { Serve(*terminal, stop); });
+}
+
+void Simulator::CatchUp() const {
+    const auto isBehind = [this] {
+        const auto terminal = plugged.lock();
+        return terminal && !terminal->IsResting();
+    };
+    while (isBehind()) std::this_thread::sleep_for(20us);
 }
 
 void Simulator::Serve(Terminal& terminal, const std::stop_token& stop) {

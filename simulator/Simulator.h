@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -72,7 +73,6 @@ public:
 
     /// Of several faults that are due for one command, the first added happens and the others wait.
     void AddFault(const Fault& fault);
-    void ClearFaults();
 
     /// Every well-formed command since the start or ClearRequests, also those that a fault lost.
     std::vector<Request> Requests() const;
@@ -82,6 +82,9 @@ public:
     void Unplug();
     /// A new port under the same link, to the same memory.
     void Plug();
+
+    /// Returns once the tool has done all that is due: what was sent to it is answered, lost or being delayed.
+    void CatchUp() const;
 
 private:
     void Serve(Terminal& terminal, const std::stop_token& stop);
@@ -96,6 +99,7 @@ private:
     std::vector<Fault> faults;
     std::vector<Request> requests;
 
+    std::weak_ptr<const Terminal> plugged;
     /// Last, so that it ends before what it uses.
     std::jthread server;
 };

@@ -59,7 +59,7 @@ Terminal::~Terminal() {
 }
 
 QByteArray Terminal::Read(std::optional<std::chrono::milliseconds> timeout) {
-    if (!WaitFor(POLLIN, timeout ? static_cast<int>(timeout->count()) : Forever)) return {};
+    if (!Rest(POLLIN, timeout ? static_cast<int>(timeout->count()) : Forever, Clock::time_point::max())) return {};
     std::array<char, 4096> buffer;
     return {buffer.data(), std::max<ssize_t>(read(master.Number, buffer.data(), buffer.size()), 0)};
 }
@@ -73,11 +73,26 @@ void Terminal::Write(QByteArrayView bytes) {
 }
 
 void Terminal::Pause(std::chrono::milliseconds time) {
-    if (time.count() > 0) WaitFor(0, static_cast<int>(time.count()));
+    if (time.count() > 0) Rest(0, static_cast<int>(time.count()), Clock::now() + time);
 }
 
 void Terminal::Interrupt() {
     eventfd_write(interrupt.Number, 1);
+}
+
+bool Terminal::IsResting() const {
+    // In this order: bytes are taken off the line only after the rest has ended.
+    pollfd input{master.Number, POLLIN, 0};
+    const bool unread = poll(&input, 1, 0) != 0;
+    const Clock::time_point until = restingUntil;
+    return until == Clock::time_point::max() ? !unread : Clock::now() < until;
+}
+
+bool Terminal::Rest(short events, int milliseconds, Clock::time_point until) {
+    restingUntil = until;
+    const bool ready = WaitFor(events, milliseconds);
+    restingUntil = Clock::time_point::min();
+    return ready;
 }
 
 bool Terminal::WaitFor(short events, int milliseconds) {

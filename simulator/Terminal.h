@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -20,10 +21,14 @@ public:
     void Write(QByteArrayView bytes);
     void Pause(std::chrono::milliseconds time);
 
-    /// Ends the present wait and all later ones. This alone may be called from another thread.
+    /// Ends the present wait and all later ones. Only this and IsResting may be called from another thread.
     void Interrupt();
+    /// In a Read with nothing to read, or in a Pause that is not over.
+    bool IsResting() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     class Descriptor {
     public:
         explicit Descriptor(int number);
@@ -35,6 +40,7 @@ private:
     };
 
     bool WaitFor(short events, int milliseconds);
+    bool Rest(short events, int milliseconds, Clock::time_point until);
 
     Descriptor interrupt;
     Descriptor master;
@@ -42,6 +48,8 @@ private:
     /// Held open so that the line stays up, and raw, while no program uses the port.
     Descriptor slave;
     std::filesystem::path link;
+    /// The end of a Pause, the end of time in a Read, and long past otherwise.
+    std::atomic<Clock::time_point> restingUntil{Clock::time_point::min()};
 };
 
 }  // namespace simulator

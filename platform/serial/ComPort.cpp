@@ -61,7 +61,10 @@ bool ComPort::IsOpen() const {
 }
 
 void ComPort::Write(const QByteArray& bytes) {
-    if (IsOpen()) port->write(bytes);
+    if (!IsOpen()) return;
+    port->write(bytes);
+    // Else the bytes would wait for the event loop, while the time allowed for their reply is already running.
+    port->flush();
 }
 
 QByteArray ComPort::Read(std::chrono::milliseconds timeOut) {

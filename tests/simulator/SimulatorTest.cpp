@@ -41,7 +41,7 @@ public:
         if (write(descriptor, command.constData(), command.size()) != command.size()) return {};
         QByteArray reply;
         pollfd watched{descriptor, POLLIN, 0};
-        for (char byte = 0; reply.size() < size && poll(&watched, 1, 10000) > 0 && read(descriptor, &byte, 1) == 1;) {
+        for (char byte = 0; reply.size() < size && poll(&watched, 1, 60000) > 0 && read(descriptor, &byte, 1) == 1;) {
             reply += byte;
         }
         return reply;

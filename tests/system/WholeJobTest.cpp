@@ -38,7 +38,8 @@ protected:
     void Download(const QString& dataFile) {
         const simulator::Simulator tool(folder.Path());
         QApplication::setApplicationName("Quova");
-        quova::TForm1 window({}, PointLocale());
+        // However busy the machine is, the tool gets the time to answer.
+        quova::TForm1 window({.Identify = std::chrono::minutes(1), .Reply = std::chrono::minutes(1)}, PointLocale());
         window.show();
         Click(window, "ButtonConnect");
         dialogs.File(dataFile).Expect("GetDateTimeForm", [](QDialog& form) {

@@ -85,7 +85,9 @@ std::optional<QByteArray> ToolLink::ExchangeOnce(const QByteArray& command, Repl
     if (unanswered.isEmpty()) sinceUnanswered.start();
 
     const QDeadlineTimer deadline(timeOut, Qt::PreciseTimer);
-    while (port.IsOpen() && !deadline.hasExpired()) {
+    // The last look at the port comes after the deadline: a reply is not late because this program was held up.
+    for (bool expired = false; !expired && port.IsOpen();) {
+        expired = deadline.hasExpired();
         QByteArray bytes = Read(TimeLeft(deadline));
         if (auto payload = parser.Feed(bytes)) {
             return ReplyIsTrusted(command, !bytes.isEmpty()) ? payload : std::nullopt;

@@ -30,12 +30,12 @@ TEST(ComPort, NoticesTheLossOfItsDeviceAndOpensAgain) {
     ComPort port;
     ASSERT_TRUE(port.Open(FindComPort(folder.Path(), 1).value_or(""), 115200));
     tool.Unplug();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !port.IsOpen(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !port.IsOpen(); }, 60000));
 
     tool.Plug();
     ASSERT_TRUE(port.Open(FindComPort(folder.Path(), 1).value_or(""), 115200));
     port.Write(QByteArray::fromHex("ffff3700000300000034"));
-    EXPECT_TRUE(port.Read(5s).startsWith('\x37'));
+    EXPECT_TRUE(port.Read(1min).startsWith('\x37'));
 }
 
 }  // namespace

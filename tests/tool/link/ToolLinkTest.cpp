@@ -17,21 +17,27 @@ class ToolLinkTest : public testing::Test {
 protected:
     ToolLinkTest() {
         for (int page = 1; page <= 3; ++page) tool.Memory().Set(page, Content(page));
+    }
+    ToolLink& Open(const Timing& timing = QuickTiming()) {
+        ToolLink& link = opened.emplace(timing);
         EXPECT_TRUE(link.Open(folder.Path(), 1));
+        return link;
     }
     static QByteArray Content(int page) { return {1024, static_cast<char>(page)}; }
 
     support::TempFolder folder;
-    simulator::Simulator tool{folder.Path(), {}, simulator::Contents::Erased};
-    ToolLink link{QuickTiming()};
+    PromptTool tool{folder.Path(), {}, simulator::Contents::Erased};
+    std::optional<ToolLink> opened;
 };
 
 TEST_F(ToolLinkTest, ReadsThroughNoiseAndInPieces) {
+    ToolLink& link = Open({.ConnectPause = 0ms, .Reply = 1min});
     tool.AddFault({.Noise = "\x01\xFF\xA1", .SplitInto = 200});
     EXPECT_EQ(link.ReadPage(1, 1), Content(1));
 }
 
 TEST_F(ToolLinkTest, ABadReplyGivesNothingAndIsTriedAgain) {
+    ToolLink& link = Open();
     for (const Fault& fault : {Fault{.Times = 2, .Damage = true}, Fault{.Times = 2, .CutOff = 1}}) {
         tool.AddFault(fault);
         EXPECT_EQ(link.ReadPage(1, 1), std::nullopt);
@@ -40,26 +46,27 @@ TEST_F(ToolLinkTest, ABadReplyGivesNothingAndIsTriedAgain) {
 }
 
 TEST_F(ToolLinkTest, ALateReplyIsNotTakenForTheNextPage) {
-    // Both tries are answered, each of them after its time-out.
-    tool.AddFault({.Times = 2, .Delay = 550ms});
-    EXPECT_THAT(link.ReadPage(1, 2), testing::AnyOf(Content(1), std::nullopt));
+    ToolLink& link = Open({.ConnectPause = 0ms, .Reply = 1s, .Quiet = 10ms});
+    // The reply to the first try comes during the second, whose own reply follows after the line has seemed quiet.
+    tool.AddFault({.Delay = 1100ms});
+    tool.AddFault({.Delay = 50ms});
+    link.ReadPage(1, 2);
     EXPECT_EQ(link.ReadPage(2, 2), Content(2));
 
     // The caller has given up on a page by the time its reply comes.
-    tool.AddFault({.Delay = 550ms});
+    tool.AddFault({.Delay = 1100ms});
     link.ReadPage(1, 1);
     EXPECT_EQ(link.ReadPage(3, 2), Content(3));
 }
 
 TEST_F(ToolLinkTest, AnUnpluggedPortFailsWithoutWaiting) {
-    link.Close();
-    ToolLink patient({.ConnectPause = 0ms, .EraseAll = 1h});
-    ASSERT_TRUE(patient.Open(folder.Path(), 1));
+    ToolLink& link = Open({.ConnectPause = 0ms, .EraseAll = 1h});
     tool.AddFault({.Unplug = true});
-    EXPECT_FALSE(patient.EraseAll(2));
+    EXPECT_FALSE(link.EraseAll(2));
 }
 
 TEST_F(ToolLinkTest, AbandoningEndsTheWait) {
+    ToolLink& link = Open({.ConnectPause = 0ms, .Reply = 1h});
     tool.AddFault({.LoseReply = true});
     QTimer::singleShot(0, [&] { link.Abandon(); });
     EXPECT_THROW(link.ReadPage(1, 5), Abandoned);

@@ -36,7 +36,7 @@ public:
     }
 
     support::TempFolder Folder;
-    simulator::Simulator Tool;
+    PromptTool Tool;
     Session Work;
     ToolSettings Choices;
     bool CancelsFiles = false;

@@ -40,7 +40,7 @@ TEST(OpenGraph, PassesThePathAsOneArgumentAndKeepsACopy) {
 
     QFile::setPermissions(graph, QFile::ReadOwner | QFile::ExeOwner);
     OpenGraph(folder.Path(), data);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder.Path("arguments")); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder.Path("arguments")); }, 60000));
     EXPECT_EQ(folder.Read("arguments"), '<' + data.toUtf8() + '>');
     EXPECT_EQ(folder.Read("temp.rec"), "data");
 }

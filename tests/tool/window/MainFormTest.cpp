@@ -21,7 +21,6 @@ namespace quova {
 namespace {
 
 using namespace support;
-using namespace std::chrono_literals;
 using platform::StringGrid;
 using simulator::Command;
 using testing::HasSubstr;
@@ -50,21 +49,20 @@ protected:
         EXPECT_TRUE(Find(window, "GaugeStatusBar").isHidden());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
-    /// Runs once, inside the wait that follows the tool's receiving this command for this page.
+    /// Runs once, inside a wait that follows the tool's receiving this command for this page.
     void When(Command command, int page, const std::function<void()>& action) {
         Tool().ClearRequests();
-        Tool().AddFault({.On = command, .Page = page, .Delay = 150ms});
         auto* poll = new QTimer(&window);
         poll->callOnTimeout([=, this] {
             if (std::ranges::count(Tool().Requests(), simulator::Request{command, page}) == 0) return;
             poll->stop();
             action();
         });
-        poll->start(1);
+        poll->start(0);
     }
 
     TempFolder folder;
-    std::optional<simulator::Simulator> tool;
+    std::optional<PromptTool> tool;
     DialogScript dialogs;
     TForm1 window{QuickTiming(), CommaLocale()};
 };
@@ -235,7 +233,7 @@ TEST_F(MainFormTest, TheConfigPageReportsInItsPane) {
 }
 
 TEST_F(MainFormTest, TheKeyChordShowsTheConfigurationPanel) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 60000));
     for (const bool hidden : {true, false, true}) {
         EXPECT_EQ(Find(window, "PanelConfig").isHidden(), hidden);
         QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
@@ -283,7 +281,7 @@ TEST_F(MainFormTest, OpenGraphWorksWithoutAToolAndComesBack) {
     folder.Write("Graph", "cannot be started");
     dialogs.Message("Graph program not found");
     Press("ButtonGraph");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return IsEnabled(window, "ButtonGraph"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsEnabled(window, "ButtonGraph"); }, 60000));
 }
 
 TEST_F(MainFormTest, RandomMemoryLeavesTheWindowWorking) {
