@@ -30,7 +30,8 @@ ShapeButton::ShapeButton(QWidget* parent) : QPushButton(parent) {
 
 QSize ShapeButton::sizeHint() const {
     // An arrow or a picture needs less room than a word.
-    const int minimumWidth = text().size() > 2 || (text().isEmpty() && icon().isNull()) || text() == "OK" ? 80 : 32;
+    const bool word = text().size() > 2 || (text().size() == 2 && text().front().isLetter());
+    const int minimumWidth = word || (text().isEmpty() && icon().isNull()) ? 80 : 32;
     return (fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(16, 8)).expandedTo({minimumWidth, 25});
 }
 

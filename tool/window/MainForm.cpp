@@ -84,6 +84,9 @@ void TForm1::BuildStatusBar() {
     gauge = new platform::Gauge(gaugePanel);
     gauge->setObjectName("GaugeStatusBar");
     gauge->resize(gaugePanel->size());
+    QPalette colors = gauge->palette();
+    colors.setColor(QPalette::Base, colors.color(QPalette::Window));
+    gauge->setPalette(colors);
     status = new QLabel;
     status->setObjectName("LabelStatus");
     ui->StatusBar1->addWidget(gaugePanel);

@@ -45,6 +45,10 @@ TEST_F(ToolLinkTest, ABadReplyGivesNothingAndIsTriedAgain) {
     }
 }
 
+TEST_F(ToolLinkTest, AReplyThatIsThereWhenTheTimeIsUpStillCounts) {
+    EXPECT_TRUE(Open({.ConnectPause = 0ms, .Identify = 0ms}).Identify());
+}
+
 TEST_F(ToolLinkTest, ALateReplyIsNotTakenForTheNextPage) {
     ToolLink& link = Open({.ConnectPause = 0ms, .Reply = 1s, .Quiet = 10ms});
     // The reply to the first try comes during the second, whose own reply follows after the line has seemed quiet.

@@ -194,6 +194,9 @@ TEST_F(MainFormTest, SamplesAreShownInTheChosenUnits) {
     Tool().AddFault({.On = Command::Sample, .Damage = true});
     dialogs.Message("No sample received");
     Press("ButtonGetSample");
+    Tool().AddFault({.On = Command::BurstSample, .Damage = true});
+    dialogs.Message("No sample recieved");
+    Press("ButtonGetSample");
 }
 
 TEST_F(MainFormTest, EraseAsksFirst) {
