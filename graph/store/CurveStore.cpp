@@ -171,6 +171,9 @@ void CurveStore::ClearArrows() {
 
 void CurveStore::CloseCurve(int curve) {
     if (curve <= 0 || curve >= CurveCount()) return;
+    // The group of a loaded gradient lists each of its curves as 0.
+    if (TCorrespond* group = GroupOf(curve); group && std::ranges::count(group->Curves, 0) > 0)
+        group->Curves.pop_back();
     Curves.erase(Curves.begin() + curve);
 
     std::erase_if(RememberedCurves, [&](const TPrintCurve& graph) { return graph.Curves == std::vector{curve}; });

@@ -71,7 +71,8 @@ private:
 };
 
 void CheckAppend(const CurveStore& store, int columns) {
-    if (store.CurveCount() != columns + 1) {
+    // The curves of a loaded gradient are not columns of data.
+    if (store.CurveCount() != columns + 1 || store.Curves.back().ScaleIndex == -1) {
         throw platform::Error(LabelResGraph::tr("Append file must have same number of columns as are open"));
     }
     const auto differs = [&](const TCurve& curve) { return curve.Count() != store.Curves[1].Count(); };

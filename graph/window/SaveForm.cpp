@@ -20,6 +20,12 @@ namespace {
 
 enum TimeBaseItem { Largest, Other };
 
+/// The curve whose header is proposed. That of a loaded gradient has none, so the first with samples stands in.
+const TCurve& HeaderCurve(const CurveStore& store) {
+    const auto first = std::ranges::find_if(store.Curves, [](const TCurve& curve) { return curve.Count() > 0; });
+    return store.Active().Count() > 0 || first == store.Curves.end() ? store.Active() : *first;
+}
+
 void ShowHeaderLine(QCheckBox& box, QLineEdit& edit, const QString& text) {
     edit.setText(text);
     box.setChecked(!text.isEmpty());
@@ -32,7 +38,7 @@ std::optional<QString> HeaderLineText(const QCheckBox& box, const QLineEdit& edi
 }  // namespace
 
 TFormSave::TFormSave(QWidget* parent, const CurveStore& store, const platform::Locale& locale)
-    : Form(parent), ui(std::make_unique<Ui::TFormSave>()), defaultPath(DefaultSavePath(store.Active().FileName)) {
+    : Form(parent), ui(std::make_unique<Ui::TFormSave>()), defaultPath(DefaultSavePath(HeaderCurve(store).FileName)) {
     ui->setupUi(this);
     FixSize({429, 433});
     ui->SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -45,9 +51,9 @@ TFormSave::TFormSave(QWidget* parent, const CurveStore& store, const platform::L
     for (int curve = 0; curve < curves.size(); ++curve) ui->StringGridGraphs->SetCell(0, curve, curves[curve]);
     ui->StringGridGraphs->selectRow(1);
     ShowSaveList();
-    ShowHeaderLine(*ui->CheckBoxSerial, *ui->EditSerial, store.Active().SerialNumber);
-    ShowHeaderLine(*ui->CheckBoxCalDate, *ui->EditCalDate, store.Active().CalDate);
-    platform::ShowDateTime(*ui->DatePickerStart, *ui->TimePickerStart, store.Active().StartDate, locale);
+    ShowHeaderLine(*ui->CheckBoxSerial, *ui->EditSerial, HeaderCurve(store).SerialNumber);
+    ShowHeaderLine(*ui->CheckBoxCalDate, *ui->EditCalDate, HeaderCurve(store).CalDate);
+    platform::ShowDateTime(*ui->DatePickerStart, *ui->TimePickerStart, HeaderCurve(store).StartDate, locale);
     LoadSaveSettings();
 
     connect(ui->ButtonIn, &QPushButton::clicked, this, &TFormSave::ButtonInClick);
