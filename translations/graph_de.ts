@@ -907,6 +907,10 @@
         <source>Select filename to save to (Click the folder button)</source>
         <translation>Wählen Sie die Zieldatei (Ordner-Schaltfläche anklicken)</translation>
     </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
 </context>
 <context>
     <name>graph::SampleInfoPanel</name>

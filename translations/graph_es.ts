@@ -907,6 +907,10 @@
         <source>Select filename to save to (Click the folder button)</source>
         <translation>Elija el archivo de destino (pulse el botón de la carpeta)</translation>
     </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>graph::SampleInfoPanel</name>

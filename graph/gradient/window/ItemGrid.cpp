@@ -109,7 +109,7 @@ void ItemGrid::mousePressEvent(QMouseEvent* event) {
 void ItemGrid::WriteHeadings() {
     const QString type = LabelResGraph::tr(" Type");
     const QString depth = LabelResGraph::tr("Depth");
-    SetHeadings(kind == CompletionItems ? QStringList{type, depth, QString(u' ') + ItemRangeWord, depth}
+    SetHeadings(kind == CompletionItems ? QStringList{type, depth, u' ' + LabelResGraph::tr("To"), depth}
                                         : QStringList{type, ""});
 }
 

@@ -1,5 +1,9 @@
 #include "graph/gradient/window/WellInfoForm.h"
 
+#include <utility>
+
+#include <QKeyEvent>
+
 #include "common/LabelResGraph.h"
 #include "graph/gradient/Gradients.h"
 #include "platform/text/Numbers.h"
@@ -13,6 +17,7 @@ TFormGradientWellInfo::TFormGradientWellInfo(QWidget* parent, const WellInfo& we
     ui->setupUi(this);
     ui->MemoTitle->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     ui->MemoTitle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->MemoTitle->installEventFilter(this);
     ui->StringGridItems2->SetKind(ItemGrid::FurtherItems);
 
     ui->MemoTitle->setPlainText(well.Title);
@@ -54,6 +59,15 @@ void TFormGradientWellInfo::accept() {
     }
     if (badPerfs) platform::ShowPlainMessage(this, LabelResGraph::tr("Depth values for Perfs must be numbers."));
     if (!badOffset && !badPerfs) Form::accept();
+}
+
+bool TFormGradientWellInfo::eventFilter(QObject* watched, QEvent* event) {
+    // The title shows one line, so Enter goes on to the form, as in the other edits, and adds no hidden line.
+    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+    if (watched != ui->MemoTitle || (key != Qt::Key_Return && key != Qt::Key_Enter))
+        return Form::eventFilter(watched, event);
+    event->ignore();
+    return true;
 }
 
 QLineEdit& TFormGradientWellInfo::EditOf(const WellField& field) const {

@@ -65,8 +65,9 @@ TEST_F(WellInfoForm, WhatIsToBeAppliedMustBeNumbers) {
 
     Click(form, "CheckBoxRKB");
     Click(form, "CheckBoxPerfs");
-    Click(form, "ButtonOK");
+    QTest::keyClick(&Find(form, "MemoTitle"), Qt::Key_Return);
     EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.Info().Title, "title");
 }
 
 }  // namespace
