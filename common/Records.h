@@ -134,6 +134,8 @@ struct TCorrespond {
     /// The gradient is included in the report.
     bool GradientChecked = false;
     TGradientCurve Gradient;
+    /// What was added to the depths of that gradient to give its measured depths.
+    double RKBOffset = 0;
 
     bool operator==(const TCorrespond&) const = default;
 };

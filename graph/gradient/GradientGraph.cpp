@@ -51,14 +51,14 @@ public:
         for (int i = 0; i < std::ssize(state.PerfPoints); ++i) {
             const int y = plot.Y(state.PerfPoints[i].TVD);
             plot.LineAcross(y);
-            if (i == selection.Perf) plot.LineAcross(y + 1);
+            if (i == selection.SelectedPerf) plot.LineAcross(y + 1);
         }
 
         for (const ValueAxis& axis : axes) DrawChain(axis, gradient.Points, LineStyleOf(axis), false);
 
-        if (selection.Point < 0 || selection.Point >= std::ssize(state.Shown())) return;
+        if (selection.SelectedPoint < 0 || selection.SelectedPoint >= std::ssize(state.Shown())) return;
         for (const ValueAxis& axis : axes) {
-            DrawArrow(plot.Position(axis, state.Shown()[selection.Point]), selection.Point == 0);
+            DrawArrow(plot.Position(axis, state.Shown()[selection.SelectedPoint]), selection.SelectedPoint == 0);
         }
     }
 
@@ -89,10 +89,10 @@ private:
         canvas.SetPen(axis.Color, 1, style);
         canvas.Polyline(linked);
         canvas.SetPen(axis.Color);
-        for (const TGradientPoint& point : points) {
-            canvas.Ellipse({plot.Position(axis, point) - QPoint(5, 5), QSize(10, 10)}, Qt::white);
-        }
+        for (const TGradientPoint& point : points) DrawPointMarker(plot.Position(axis, point));
     }
+
+    void DrawPointMarker(QPoint centre) { canvas.Ellipse({centre - QPoint(5, 5), QSize(10, 10)}, Qt::white); }
 
     void DrawArrow(QPoint tip, bool fromBelow) {
         std::vector<QPoint> outline = {{0, 0}, {-7, 8}, {-3, 8}, {-4, 26}, {4, 26}, {3, 8}, {7, 8}};

@@ -11,8 +11,8 @@ namespace graph {
 
 /// Rows of the gradient table and of the perforation grid; -1 for none.
 struct GradientSelection {
-    int Point = -1;
-    int Perf = -1;
+    int SelectedPoint = -1;
+    int SelectedPerf = -1;
 };
 
 /// The plot's place in a graph of this size, inside its scales. Width and height are multiples of 10.

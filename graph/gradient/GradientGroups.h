@@ -13,8 +13,14 @@ TCorrespond* GroupOfGradient(CurveStore& store, const GradientState& state);
 /// Stores the gradient in the form that the report prints, with the tool's texts and the test's results.
 void StoreGradient(const GradientState& state, TCorrespond& group, const platform::Locale& locale);
 
-/// Takes back a group's stored gradient, with its phase-change list and its perforations.
-void RestoreGradient(GradientState& state, const TCorrespond& group);
+/// Takes back a group's stored gradient, with its phase-change list, its offset and its perforations.
+void RestoreGradient(GradientState& state, const TCorrespond& group, const platform::Locale& locale);
+
+/// Puts the type, serial number and range of a group's gauge into the well information.
+void TakeToolFields(WellInfo& well, const TCorrespond& group);
+
+/// The KB that goes with a group's stored gradient: as typed in the window, unless the group has another one applied.
+QString KBTextOf(const TCorrespond& group, const GradientState& state, const platform::Locale& locale);
 
 /// Makes a gradient that was read from a file a group of its own, so that the report can list it. Its curves have no
 /// samples; the primary one becomes the active curve.

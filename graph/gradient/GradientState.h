@@ -28,7 +28,7 @@ struct GradientState {
     /// Added to a point's Depth, it gives the measured depth.
     double RKBOffset = 0;
     bool PerfsShown = false;
-    /// Depth is a perforation's first depth, TVD its middle; the values are those at the middle.
+    /// Depth is a perforation's bottom, TVD its middle; the values are those at the middle.
     GradientPoints PerfPoints;
 
     /// Only a label: no depth is converted.

@@ -30,11 +30,11 @@ GradientRow GradientTable::Units() const {
                           gradient.SecondaryUnits + perDepth});
 }
 
-std::vector<GradientRow> GradientTable::Rows(const GradientPoints& points) const {
+std::vector<GradientRow> GradientTable::Rows(const GradientPoints& points, double rkbOffset) const {
     std::vector<GradientRow> rows;
     for (const TGradientPoint& point : points) {
         GradientRow row = NumberedRow(point, rows.size() + 1);
-        row[GradColDepthMD] = Number(point.Depth + state.RKBOffset);
+        row[GradColDepthMD] = Number(point.Depth + rkbOffset);
         if (point.PhaseChange) {
             row[GradColDepth].clear();
             row[GradColDepthMD] = LabelResGraph::tr("Phase Change");

@@ -15,8 +15,8 @@ using GradientRow = std::array<QString, GradColSecondaryGradient + 1>;
 /// The texts of the gradient table and of the perforation grid, for the window, the text file and the report.
 class GradientTable {
 public:
-    /// Names, units and overall gradients are those of `gradient`, which may be a group's stored one. Offset, depth
-    /// unit and decimals are those of `state`.
+    /// Names, units and overall gradients are those of `gradient`, which may be a group's stored one. Depth unit
+    /// and decimals are those of `state`.
     GradientTable(const TGradientCurve& gradient, const GradientState& state, const platform::Locale& locale);
 
     /// "ft" or "m".
@@ -28,11 +28,11 @@ public:
     /// The second line of the headings: "Point", "(ft)", ...
     GradientRow Units() const;
     /// The first row has no gradients, and a phase change has its name in place of the two depths.
-    std::vector<GradientRow> Rows(const GradientPoints& points) const;
+    std::vector<GradientRow> Rows(const GradientPoints& points, double rkbOffset) const;
     GradientRow Overall() const;
 
     GradientRow PerfHeadings() const;
-    /// Number, first depth, second depth, middle, and the values at the middle.
+    /// Number, bottom, top, middle, and the values at the middle.
     std::vector<GradientRow> PerfRows(const GradientPoints& perforations) const;
 
 private:

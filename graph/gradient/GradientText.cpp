@@ -74,20 +74,25 @@ private:
                (gradient.HasSecondary ? pair(firstColumn + 2, gradient.SecondaryName) : QString());
     }
 
+    /// The lines of a phase-change list have no wireline depth, so that column has no heading either.
+    QString DepthHeadings(const QString& wireline, const QString& measured, int width) const {
+        return gradient.ExtraPoints.empty() ? Field(wireline, width) + Field(measured, width) : Field(measured, 12);
+    }
+
     QString HeadingLine() const {
         GradientRow row = table.Headings();
         row[GradColPrimaryGradient] = SlopeName(gradient.PrimaryName);
         row[GradColSecondaryGradient] = SlopeName(gradient.SecondaryName);
         const int width = decimals + (gradient.HasSecondary ? 12 : 10);
-        return Field(row[0], 8) + Field(row[GradColDepth], width) + Field(row[GradColDepthMD], width) +
+        return Field(row[0], 8) + DepthHeadings(row[GradColDepth], row[GradColDepthMD], width) +
                Field("  " + row[GradColTVD], 10) + ValueFields(row);
     }
 
     QString UnitLine() const {
         const GradientRow row = table.Units();
         const QString unit = table.DepthUnitText();
-        const QString depth = Field(unit, decimals + (gradient.HasSecondary ? 11 : 10));
-        return Field(row[0] + "   ", 8) + depth + depth + Field(unit, 10) + ValueFields(row);
+        const int width = decimals + (gradient.HasSecondary ? 11 : 10);
+        return Field(row[0] + "   ", 8) + DepthHeadings(unit, unit, width) + Field(unit, 10) + ValueFields(row);
     }
 
     QString PointLine(size_t index) const {

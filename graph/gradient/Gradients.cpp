@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <numeric>
 
 #include "common/LabelResGraph.h"
 #include "platform/text/Error.h"
@@ -83,17 +86,28 @@ int MeasuredIndex(const GradientState& state, int row) {
     return index < std::ssize(state.Gradient.Points) ? static_cast<int>(index) : -1;
 }
 
+/// The value of the sample that is nearest in time among those that have one; 0 if none has.
+double NearestValue(const TCurve& curve, int index) {
+    if (!curve.HasSample(index)) return 0;
+    const auto& samples = curve.Points;
+    const auto at = samples.begin() + index;
+    const auto later = std::find_if(at, samples.end(), std::mem_fn(&TCurvePoint::HasValue));
+    const auto earlier =
+        std::find_if(std::make_reverse_iterator(at), samples.rend(), std::mem_fn(&TCurvePoint::HasValue));
+    if (earlier == samples.rend()) return later == samples.end() ? 0 : later->Value;
+    return later != samples.end() && later->Time - at->Time <= at->Time - earlier->Time ? later->Value : earlier->Value;
+}
+
 GradientPoints FlaggedPoints(const CurveStore& store, int primary, int secondary) {
     GradientPoints points;
     for (const TInfoPoint& info : store.InfoPoints) {
         const bool onCurves = info.CurveIndex == primary || info.CurveIndex == secondary;
         const bool inRange = info.PointIndex >= store.LeftArrowIndex && info.PointIndex <= store.RightArrowIndex;
         const TCurvePoint* sample = store.SampleAt(primary, info.PointIndex);
-        if (!info.GradientPoint || !onCurves || !inRange || !sample) continue;
-        const TCurvePoint* second = store.SampleAt(secondary, info.PointIndex);
+        if (!info.GradientPoint || !onCurves || !inRange || !sample || !sample->HasValue()) continue;
         points.push_back({.Time = sample->Time,
                           .Primary = sample->Value,
-                          .Secondary = second ? second->Value : 0,
+                          .Secondary = secondary == -1 ? 0 : NearestValue(store.Curves[secondary], info.PointIndex),
                           .Depth = info.Depth,
                           .TVD = info.Depth});
     }
@@ -115,7 +129,8 @@ std::optional<TGradientCurve> CalculateGradients(const CurveStore& store) {
     gradient.PrimaryName = store.Curves[primary].Name;
     gradient.PrimaryUnits = store.Curves[primary].Units;
     gradient.PrimaryColor = store.Curves[primary].Color;
-    gradient.HasSecondary = secondary != -1;
+    gradient.HasSecondary =
+        secondary != -1 && std::ranges::any_of(store.Curves[secondary].Points, &TCurvePoint::HasValue);
     if (gradient.HasSecondary) {
         gradient.SecondaryName = store.Curves[secondary].Name;
         gradient.SecondaryUnits = store.Curves[secondary].Units;
@@ -173,7 +188,8 @@ std::optional<GradientPoints> PerforationsOf(const ItemTable& items, const platf
         const auto first = ParseNumber(item[1], locale);
         const auto second = ParseNumber(item[3], locale);
         if (!first || !second) return std::nullopt;
-        perforations.push_back({.Depth = *first, .TVD = *first + (*second - *first) / 2, .Computed = true});
+        perforations.push_back(
+            {.Depth = std::max(*first, *second), .TVD = std::midpoint(*first, *second), .Computed = true});
     }
     return perforations;
 }

@@ -10,7 +10,8 @@
 namespace graph {
 
 /// The gradient of the active curve's group, from its gradient points between the arrows; nothing if there are fewer
-/// than two. The store's info points must be sorted.
+/// than two. A stop whose primary sample is missing is left out; a missing secondary sample takes the nearest value of
+/// its curve. The store's info points must be sorted.
 std::optional<TGradientCurve> CalculateGradients(const CurveStore& store);
 
 /// Derives what follows from the measured points: their gradients against TVD, the values at the perforations and

@@ -16,7 +16,7 @@ struct GradientState;
 struct ReportSource {
     const CurveStore& Store;
     const ReportOptions& Options;
-    /// The gradient window's well information, offset, depth unit and decimals. The gradients that are printed are
+    /// The gradient window's well information, depth unit and decimals. The gradients that are printed are
     /// those stored in the groups.
     const GradientState& Gradient;
     const Preferences& Prefs;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/LabelResGraph.h"
+#include "graph/gradient/GradientGroups.h"
 #include "graph/gradient/GradientTable.h"
 #include "graph/gradient/ReportGradientChart.h"
 #include "graph/report/Sections.h"
@@ -27,9 +28,8 @@ public:
 
     void TestInformation() {
         WellInfo well = flow.Source.Gradient.Well;
-        well.GaugeType = group.ToolType;
-        well.SerialNum = group.SerialNumber;
-        well.GaugeRange = group.PressureRating;
+        TakeToolFields(well, group);
+        well.RKB = KBTextOf(group, flow.Source.Gradient, flow.Source.Locale);
 
         flow.Y += layout.NormalLine / 3 - flow.TextHeight() / 3;
         if (!well.CompanyID.isEmpty() || !well.Address.isEmpty()) {
@@ -51,22 +51,19 @@ public:
 
     void Points() {
         Headings({CellsOf(table.Headings(), flow.TextWidth("I")), CellsOf(table.Units())});
-        for (const GradientRow& row : table.Rows(group.Gradient.Points)) flow.Row(CellsOf(row));
+        for (const GradientRow& row : table.Rows(group.Gradient.Points, group.RKBOffset)) flow.Row(CellsOf(row));
         flow.Row(CellsOf(table.Overall()));
     }
 
     void Perforations() {
-        const QString top = LabelResGraph::tr("Top");
         const QString perf = LabelResGraph::tr(" Perf");
-        GradientRow headings = table.Headings();
-        headings[0] = headings[2] = top + perf;
+        GradientRow headings = table.PerfHeadings();
+        headings[0] = headings[0].trimmed();
         headings[1] = LabelResGraph::tr("Bottom") + perf;
+        headings[2] = LabelResGraph::tr("Top") + perf;
         headings[3] = LabelResGraph::tr("Mid") + perf;
-        Headings({CellsOf(headings, flow.TextWidth(top + perf) - flow.TextWidth(top + "   "))});
-        for (GradientRow& row : table.PerfRows(group.Gradient.ExtraPoints)) {
-            row[0] = row[GradColDepth];
-            flow.Row(CellsOf(row, flow.TextWidth("     ")));
-        }
+        Headings({CellsOf(headings)});
+        for (const GradientRow& row : table.PerfRows(group.Gradient.ExtraPoints)) flow.Row(CellsOf(row));
     }
 
 private:

@@ -65,7 +65,7 @@ void GradientCommands::MenuItemGradWindowClick() {
     const bool restore =
         group && !group->Gradient.Points.empty() && !(IsWindowVisible() && group->Id == State().GroupId);
     ShowGradientOf(restore ? group->Id : State().GroupId, [&](GradientState& state) {
-        if (restore) RestoreGradient(state, *group);
+        if (restore) RestoreGradient(state, *group, workspace.Locale);
     });
 }
 
@@ -89,9 +89,9 @@ void GradientCommands::ShowGradientOf(int groupId, const std::function<void(Grad
     const bool changesOver = IsWindowVisible() && groupId != State().GroupId;
     if (changesOver) CopyGradientToReport();
     window->State().GroupId = groupId;
-    change(window->State());
     // Also before a file is opened: the window hands back what it holds first, and that must not be placeholders.
     if (changesOver || !IsWindowVisible()) PrefillWellInfo();
+    change(window->State());
     window->FillGradientTable();
     window->Present(workspace.InitialDirectory());
 }
@@ -104,11 +104,7 @@ void GradientCommands::PrefillWellInfo() {
     for (const auto& [wellText, reportText] : SharedTexts) well.*wellText = report.*reportText;
     well.Items = report.StringGridItems;
     well.Items2 = report.StringGridItems2;
-    if (const TCorrespond* group = GroupOfGradient(workspace.Store, State())) {
-        well.GaugeType = group->ToolType;
-        well.SerialNum = group->SerialNumber;
-        well.GaugeRange = group->PressureRating;
-    }
+    if (const TCorrespond* group = GroupOfGradient(workspace.Store, State())) TakeToolFields(well, *group);
 }
 
 void GradientCommands::CopyGradientToReport() {

@@ -133,7 +133,7 @@ void TFormGradient::ConnectControls() {
     connect(ui->StringGridGrad->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { SelectPoint(ui->StringGridGrad->SelectedRow()); });
     connect(ui->StringGridPerfs->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        selection.Perf = ui->StringGridPerfs->SelectedRow();
+        selection.SelectedPerf = ui->StringGridPerfs->SelectedRow();
         ui->PanelGradPaint->update();
     });
     connect(ui->StringGridGrad, &QAbstractItemView::doubleClicked, this, &TFormGradient::EditCell);
@@ -178,7 +178,7 @@ void TFormGradient::keyPressEvent(QKeyEvent* event) {
 void TFormGradient::FillGradientTable() {
     ui->StringGridGrad->clearSelection();
     Recalculate(state);
-    if (selection.Perf >= std::ssize(state.PerfPoints)) ui->StringGridPerfs->clearSelection();
+    if (selection.SelectedPerf >= std::ssize(state.PerfPoints)) ui->StringGridPerfs->clearSelection();
     ShowTables();
 }
 
@@ -189,7 +189,7 @@ void TFormGradient::ShowTables() {
     QStringList headings;
     for (size_t i = 0; i < names.size(); ++i) headings << names[i] + u'\n' + units[i];
     ui->StringGridGrad->SetHeadings(headings);
-    ShowRows(*ui->StringGridGrad, table.Rows(state.Shown()), MinPointRows);
+    ShowRows(*ui->StringGridGrad, table.Rows(state.Shown(), state.RKBOffset), MinPointRows);
     ShowRows(*ui->StringGridGradAvg, {table.Overall()}, 1);
 
     const GradientRow perfHeadings = table.PerfHeadings();
@@ -227,12 +227,12 @@ void TFormGradient::TakeTvdTable() {
 }
 
 void TFormGradient::SelectPoint(int row) {
-    selection.Point = row < std::ssize(state.Shown()) ? row : -1;
-    if (selection.Point >= 0) {
+    selection.SelectedPoint = row < std::ssize(state.Shown()) ? row : -1;
+    if (selection.SelectedPoint >= 0) {
         ProposeFluidGradients(state, row, locale);
         ShowFluidGradients();
     }
-    ui->ButtonPhaseChange->setEnabled(selection.Point >= 0);
+    ui->ButtonPhaseChange->setEnabled(selection.SelectedPoint >= 0);
     ui->PanelGradPaint->update();
 }
 
@@ -275,7 +275,7 @@ void TFormGradient::ButtonWellInfoClick() {
 }
 
 void TFormGradient::ButtonPhaseChangeClick() {
-    if (InsertPhaseChange(state, selection.Point, locale)) FillGradientTable();
+    if (InsertPhaseChange(state, selection.SelectedPoint, locale)) FillGradientTable();
 }
 
 void TFormGradient::ButtonTVDClick() {

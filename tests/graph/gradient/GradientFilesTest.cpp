@@ -148,12 +148,13 @@ TEST(GradientText, TheGradientStandsInColumns) {
     EXPECT_EQ(Spaced(lines[2]), "Point<15>ft<12>ft<8>ft<15>psi<12>psi/ft<17>DegC<14>DegC/ft");
     EXPECT_EQ(Spaced(lines[3]), "0<12>490.000<12>500.000<6>500.000<10>1000.000<13>0.050<15>25.000<16>0.010");
     EXPECT_EQ(Spaced(lines[10]), "Overall<57>0.237<37>0.008");
-    EXPECT_EQ(Spaced(lines[13]), "1<12>3700.000<5>3900.000<10>3800.000<10>1885.000<16>0.450<15>58.000");
+    EXPECT_EQ(Spaced(lines[13]), "1<12>3900.000<5>3700.000<10>3800.000<10>1885.000<16>0.450<15>58.000");
 
     state = support::SurveyWithInterface();
     state.Gradient.HasSecondary = state.PerfsShown = false;
     lines = GradientText(state, support::CommaLocale());
     ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(Spaced(lines[1]), "Gradient<2>Depth (md)<7>TVD<10>Pressure<5>Pressure Grad");
     EXPECT_EQ(Spaced(lines[6]), "3<7>Phase Change<2>2000,000<10>1075,000<13>0,050");
 }
 

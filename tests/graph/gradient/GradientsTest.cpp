@@ -35,7 +35,7 @@ TEST(Gradients, GasOverLiquidInADeviatedWell) {
     const GradientTable table(state.Gradient, state, Point);
     EXPECT_THAT(table.Units(), ElementsAre("Point", "(ft)", "(ft)", "(ft)", "psi", "psi/ft", "DegC", "DegC/ft"));
     EXPECT_THAT(
-        table.Rows(state.Shown()),
+        table.Rows(state.Shown(), state.RKBOffset),
         ElementsAre(GradientRow{"1", "490.000", "500.000", "500.000", "1000.000", "", "25.000", ""},
                     GradientRow{"2", "990.000", "1000.000", "1000.000", "1025.000", "0.050", "30.000", "0.010"},
                     GradientRow{"3", "1990.000", "2000.000", "1800.000", "1065.000", "0.050", "38.000", "0.010"},
@@ -45,7 +45,7 @@ TEST(Gradients, GasOverLiquidInADeviatedWell) {
                     GradientRow{"7", "4990.000", "5000.000", "4200.000", "2065.000", "0.450", "62.000", "0.010"}));
     // 1065 psi and 37 degrees over 4500 ft of wire.
     EXPECT_THAT(table.Overall(), ElementsAre("Overall", "", "", "", "", "0.237", "", "0.008"));
-    EXPECT_THAT(table.PerfRows(state.PerfPoints), ElementsAre(GradientRow{"1", "3700.000", "3900.000", "3800.000",
+    EXPECT_THAT(table.PerfRows(state.PerfPoints), ElementsAre(GradientRow{"1", "3900.000", "3700.000", "3800.000",
                                                                           "1885.000", "0.450", "58.000", "0.010"}));
 }
 
@@ -71,6 +71,22 @@ TEST(Gradients, OnlyFlaggedPointsOfTheGroupBetweenTheArrowsCount) {
     EXPECT_THAT(Column(CalculateGradients(store).value().Points, &TGradientPoint::PrimaryGradient), Near({0, 0.04}));
     store.LeftArrowIndex = -1;
     EXPECT_FALSE(CalculateGradients(store));
+}
+
+TEST(Gradients, AMissingSampleNeverEntersAGradient) {
+    CurveStore store;
+    const int pressure = support::AddSurvey(store);
+    store.Curves[pressure].Points[1].Value = NoValue;
+    auto& temperatures = store.Curves[pressure + 1].Points;
+    for (const int sample : {0, 2, 3, 5}) temperatures[sample].Value = NoValue;
+    TGradientCurve gradient = CalculateGradients(store).value();
+    EXPECT_THAT(Column(gradient.Points, &TGradientPoint::Primary), ElementsAre(1000, 1065, 1345, 1705, 2065));
+    EXPECT_THAT(Column(gradient.Points, &TGradientPoint::Secondary), ElementsAre(30, 30, 54, 54, 54));
+
+    for (TCurvePoint& sample : temperatures) sample.Value = NoValue;
+    gradient = CalculateGradients(store).value();
+    EXPECT_FALSE(gradient.HasSecondary);
+    EXPECT_EQ(gradient.Points[0].Secondary, 0);
 }
 
 TEST(Gradients, OneCurveAtOneDepthHasNoGradient) {
@@ -109,6 +125,7 @@ TEST(Gradients, PerforationsGoOnFromThePointAboveThem) {
     ApplyWellInfo(state, Point);
     Recalculate(state);
     EXPECT_THAT(Column(state.PerfPoints, &TGradientPoint::Primary), Near({980, 1010, 1080, 2155}));
+    EXPECT_THAT(Column(state.PerfPoints, &TGradientPoint::Depth), ElementsAre(150, 800, 2100, 4500));
     EXPECT_EQ(state.Gradient.MinTVD, 100);
     EXPECT_EQ(state.Gradient.MaxPrimary, 2160);
 

@@ -178,7 +178,10 @@ TEST_F(Composition, CommentsWrapAndContinue) {
 TEST_F(Composition, GradientTables) {
     AddTool("A1");
     AddGradient(3).Points[1].PhaseChange = true;
-    Gradient.RKBOffset = 7;
+    Store.CorrespondList[0].RKBOffset = 7;
+    // The window has gone on to another gauge.
+    Gradient.RKBOffset = 12;
+    Gradient.Well.RKB = "12";
     Gradient.Decimals = 1;
     Gradient.Meters = true;
     Gradient.Well.Items2[0] = {"PBTD:", "900"};
@@ -187,10 +190,12 @@ TEST_F(Composition, GradientTables) {
 
     ASSERT_EQ(pages.size(), 1);
     EXPECT_THAT(From("Serial Num:", 2), ElementsAre("Serial Num:", "A1"));
+    EXPECT_THAT(From("KB:", 2), ElementsAre("KB:", "7"));
     EXPECT_THAT(From("PBTD:", 2), ElementsAre("PBTD:", "900"));
     EXPECT_THAT(From("DegC/m", 14), ElementsAre("DegC/m", "1", "100.0", "107.0", "100.0", "1043.5", "21.3", "2",
                                                 "Phase Change", "200.0", "1086.5", "0.4", "22.3", "0.0"));
-    EXPECT_THAT(From("210.0", 4), ElementsAre("210.0", "210.0", "260.0", "235.0"));
+    EXPECT_THAT(From("Perfs", 12), ElementsAre("Perfs", "Bottom Perf", "Top Perf", "Mid Perf", "Pressure", "Gradient",
+                                               "Temperature", "Gradient", "1", "260.0", "210.0", "235.0"));
 
     Store.CorrespondList[0].Gradient.ExtraPoints.clear();
     Print();

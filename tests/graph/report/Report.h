@@ -44,7 +44,7 @@ struct Report {
             state.Gradient.Points.push_back(
                 {.Primary = 1000.5 + 43 * i, .Secondary = 20.25 + i, .Depth = 100.0 * i, .TVD = 100.0 * i});
         }
-        state.PerfPoints.push_back({.Depth = 210, .TVD = 235});
+        state.PerfPoints.push_back({.Depth = 260, .TVD = 235});
         graph::Recalculate(state);
         graph::TCorrespond& group = Store.CorrespondList.back();
         group.GradientChecked = true;

@@ -2,6 +2,7 @@
 
 #include "graph/gradient/GradientFile.h"
 #include "graph/gradient/window/ItemGrid.h"
+#include "graph/store/CurveOptions.h"
 #include "tests/graph/gradient/Survey.h"
 #include "tests/graph/window/GraphWindow.h"
 
@@ -36,6 +37,15 @@ protected:
         const QPoint centre = Grid().visualRect(Grid().model()->index(row, column)).center();
         QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, centre);
         return centre;
+    }
+
+    void ApplyKB(const QString& height) {
+        dialogs.Expect(WellForm, [height](QDialog& form) {
+            SetText(form, "EditRKB", height);
+            support::Find<QAbstractButton>(form, "CheckBoxRKB").setChecked(true);
+            support::Click(form, "ButtonOK");
+        });
+        support::Click(Form(), "ButtonWellInfo");
     }
 
     void InsertInterface() {
@@ -96,6 +106,7 @@ TEST_F(GradientWindow, TooFewPointsAreRefused) {
 TEST_F(GradientWindow, EachGaugeKeepsItsOwnGradient) {
     const int first = OpenSurvey("A");
     Calculate();
+    ApplyKB("10");
     InsertInterface();
 
     // The window stays open while it changes over to a second gauge.
@@ -103,6 +114,7 @@ TEST_F(GradientWindow, EachGaugeKeepsItsOwnGradient) {
     Store().Curves[second].Name = "Annulus";
     Store().RightArrowIndex = 2;
     Click("MenuItemCalculateGradients");
+    ApplyKB("12");
     Store().ActiveCurve = first;
     Form().close();
     const std::vector<TCorrespond> stored = Store().CorrespondList;
@@ -113,6 +125,7 @@ TEST_F(GradientWindow, EachGaugeKeepsItsOwnGradient) {
     dialogs.Press(WellForm, "ButtonOK");
     Click("MenuItemReopenGradients");
     EXPECT_EQ(Grid().model()->headerData(GradColPrimary, Qt::Horizontal).toString(), "Pressure\npsi");
+    EXPECT_EQ(Grid().Cell(GradColDepthMD, 0), "500.000");
     EXPECT_EQ(Grid().Cell(GradColDepthMD, 3), "Phase Change");
     Form().close();
     EXPECT_EQ(Store().CorrespondList, stored);
@@ -153,6 +166,31 @@ TEST_F(GradientWindow, AGradientFileBecomesAGroupOfItsOwn) {
     Form().close();
     EXPECT_EQ(Store().CorrespondList[0], gauge);
     EXPECT_EQ(Store().CorrespondList[1].MPP, "1885.000");
+}
+
+TEST_F(GradientWindow, TheCurvesOfALoadedGradientDisturbNoDataAndCloseWithoutTrace) {
+    WriteGradientFile(folder.Path("well.grd"), support::SurveyState());
+    dialogs.File(folder.Path("well.grd")).Press(WellForm, "ButtonOK");
+    Click("OpenSavedGradient1");
+    Form().close();
+
+    dialogs.File(support::SourcePath("examples/survey.rec"))
+        .Message("Append file must have same number of columns as are open");
+    Click("MenuItemAppend1");
+    const int gauge = OpenSurvey("A");
+    ApplyCurveOptions(Store(), CurrentCurveOptions(Store()));
+    EXPECT_EQ(Store().TimeOrigin, Store().Curves[gauge].StartDate);
+
+    Store().ActiveCurve = 1;
+    Store().Curves[gauge].SerialNumber = "A";
+    dialogs.Expect("FormSave", [](QDialog& form) {
+        EXPECT_EQ(TextOf(form, "EditSerial"), "A");
+        form.reject();
+    });
+    Click("SaveAs1");
+
+    while (Store().HasCurves()) Store().CloseCurve(1);
+    EXPECT_TRUE(Store().CorrespondList.empty());
 }
 
 TEST_F(GradientWindow, ADoubleClickEditsAValue) {
