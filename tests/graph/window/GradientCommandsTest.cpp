@@ -174,7 +174,7 @@ TEST_F(GradientWindow, TheCurvesOfALoadedGradientDisturbNoDataAndCloseWithoutTra
     Click("OpenSavedGradient1");
     Form().close();
 
-    dialogs.File(support::SourcePath("examples/survey.rec"))
+    dialogs.File(folder.Write("run.rec", "Time Pressure Temperature\n0 1 2\n1 2 3\n"))
         .Message("Append file must have same number of columns as are open");
     Click("MenuItemAppend1");
     const int gauge = OpenSurvey("A");
