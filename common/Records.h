@@ -200,9 +200,12 @@ struct TPrintCurve {
 
 /// One value column of the job log.
 struct TJobLog {
-    int ScaleIndex = -1;
     QString CurveName;
     QString Units;
+    /// How many curves of this name and units come before the column's own in a group.
+    int Namesakes = 0;
+
+    bool operator==(const TJobLog&) const = default;
 };
 
 /// The cells of an item grid below its heading, as [row][column]. Completion items use all four columns

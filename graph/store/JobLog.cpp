@@ -8,27 +8,35 @@
 namespace graph {
 namespace {
 
-bool BelongsIn(const TCurve& curve, const TJobLog& column) {
-    return curve.Name == column.CurveName && curve.Units == column.Units;
+std::vector<int> GroupMembers(const CurveStore& store, int curve) {
+    const TCorrespond* group = store.GroupOf(curve);
+    return group ? group->Curves : std::vector{curve};
 }
 
-/// The point's own curve comes before another of its group that has the same name.
+TJobLog ColumnOf(const CurveStore& store, int curve) {
+    TJobLog column{store.Curves[curve].Name, store.Curves[curve].Units};
+    for (const int member : GroupMembers(store, curve)) {
+        if (member == curve) break;
+        const TCurve& earlier = store.Curves[member];
+        if (earlier.Name == column.CurveName && earlier.Units == column.Units) ++column.Namesakes;
+    }
+    return column;
+}
+
 const TCurvePoint* SampleIn(const CurveStore& store, const TInfoPoint& point, const TJobLog& column) {
-    if (BelongsIn(store.Curves[point.CurveIndex], column)) return store.SampleOf(point);
-    const TCorrespond* group = store.GroupOf(point.CurveIndex);
-    if (!group) return nullptr;
-    const auto curve = std::ranges::find_if(group->Curves, [&](int c) { return BelongsIn(store.Curves[c], column); });
-    return curve == group->Curves.end() ? nullptr : store.SampleAt(*curve, point.PointIndex);
+    for (const int member : GroupMembers(store, point.CurveIndex)) {
+        if (ColumnOf(store, member) == column) return store.SampleAt(member, point.PointIndex);
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 std::vector<TJobLog> JobLogColumns(const CurveStore& store, const std::vector<int>& curves) {
     std::vector<TJobLog> columns;
-    for (const int index : curves) {
-        const TCurve& curve = store.Curves[index];
-        if (std::ranges::any_of(columns, [&](const TJobLog& column) { return BelongsIn(curve, column); })) continue;
-        columns.push_back({curve.ScaleIndex, curve.Name, curve.Units});
+    for (const int curve : curves) {
+        TJobLog column = ColumnOf(store, curve);
+        if (std::ranges::find(columns, column) == columns.end()) columns.push_back(std::move(column));
     }
     return columns;
 }

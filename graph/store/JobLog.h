@@ -7,7 +7,8 @@
 // The job log is a table of the info points. Its file and its report pages share these texts.
 namespace graph {
 
-/// One column for each name among the curves, in their order. Curves of one name in different units get a column each.
+/// One column for each name among the curves, in their order. Curves of one name get a column each if their units
+/// differ, or if they are in one group.
 std::vector<TJobLog> JobLogColumns(const CurveStore& store, const std::vector<int>& curves);
 
 struct JobLogRow {

@@ -28,5 +28,16 @@ TEST(JobLog, ListsEachInfoPointWithTheValuesOfItsGroup) {
     EXPECT_TRUE(lines[6].startsWith("    Top   15.03.2024 09:00:00    1500,000       200,500"));
 }
 
+TEST(JobLog, LosesNoCurveToANamesakeInItsGroup) {
+    CurveStore store;
+    support::AddGauge(store, {{100}, {20}});
+    for (TCurve& curve : store.Curves) curve.Name = curve.Units = "Unknown";
+    support::AddInfoPoint(store, 2, 0, "Top");
+
+    const QStringList lines = JobLogLines(store, support::PointLocale());
+    EXPECT_EQ(lines[2].count("Unknown"), 2);
+    EXPECT_TRUE(lines[4].endsWith("    100.000     20.000     "));
+}
+
 }  // namespace
 }  // namespace graph
