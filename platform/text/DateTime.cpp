@@ -86,14 +86,10 @@ QString FormatDateTime(QStringView pattern, double dateTime, const Locale& local
         };
         switch (letter.unicode()) {
             case u'y':
-                number(length > 2 ? date.year() : date.year() % 100, 4);
+                number(date.year(), 4);
                 break;
             case u'm':
-                if (length <= 2) {
-                    number(afterHours ? time.minute() : date.month());
-                } else {
-                    text += (length == 3 ? locale.ShortMonthNames : locale.LongMonthNames)[date.month() - 1];
-                }
+                number(afterHours ? time.minute() : date.month());
                 break;
             case u'd':
                 number(date.day());
@@ -106,9 +102,6 @@ QString FormatDateTime(QStringView pattern, double dateTime, const Locale& local
                 break;
             case u's':
                 number(time.second());
-                break;
-            case u'z':
-                number(time.msec(), 3);
                 break;
             case u'/':
                 text += QLatin1Char(locale.DateSeparator);
@@ -195,10 +188,6 @@ std::optional<double> DateTimeParser::ParseTime(std::string_view text) const {
     if (!text.empty() || minute.Length == 0 || second.Length == 0) return std::nullopt;
     if (!QTime::isValid(hour.Value, minute.Value, second.Value)) return std::nullopt;
     return (hour.Value * 3600 + minute.Value * 60 + second.Value + fraction) / 86400;
-}
-
-std::optional<double> ParseDateTime(QStringView text, const Locale& locale) {
-    return DateTimeParser(locale).Parse(text.toUtf8().toStdString());
 }
 
 }  // namespace platform

@@ -19,8 +19,8 @@ double EncodeDateTime(QDate date, QTime time = QTime(0, 0));
 QDate DateOf(double dateTime);
 QTime TimeOf(double dateTime);
 
-/// Pattern letters, in either case: y, m, d, h, n, s, z and "ampm", which selects the 12-hour clock.
-/// "m" means minutes after hours. "/" and ":" stand for the locale's date and time separators.
+/// Pattern letters, in either case: y, m, d, h, n, s and "ampm", which selects the 12-hour clock.
+/// All fields are numbers; "m" means minutes after hours. "/" and ":" stand for the locale's date and time separators.
 QString FormatDateTime(QStringView pattern, double dateTime, const Locale& locale);
 QString DateText(double dateTime, const Locale& locale);
 QString TimeText(double dateTime, const Locale& locale);
@@ -43,7 +43,5 @@ private:
     /// The places of year, month and day among the three numbers of a date.
     std::array<int, 3> place{};
 };
-
-std::optional<double> ParseDateTime(QStringView text, const Locale& locale);
 
 }  // namespace platform
