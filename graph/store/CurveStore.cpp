@@ -120,6 +120,11 @@ void CurveStore::UpdateGroupLength(int curve, const platform::Locale& locale) {
     group->EndTime = platform::DateTimeText(Curves[curve].DateTimeAt(Curves[curve].LastTime()), locale);
 }
 
+void CurveStore::UpdateGroupTimes(int curve, const platform::Locale& locale) {
+    if (TCorrespond* group = GroupOf(curve)) group->StartTime = platform::DateTimeText(Curves[curve].StartDate, locale);
+    UpdateGroupLength(curve, locale);
+}
+
 void CurveStore::RegroupCorrespond() {
     const auto existing = static_cast<int>(CorrespondList.size());
     for (int group = 0; group < existing; ++group) {

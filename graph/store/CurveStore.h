@@ -92,6 +92,8 @@ struct CurveStore {
     int AddCurve(TCurve curve, int group);
     /// Brings NumSamples and EndTime of a curve's group up to date.
     void UpdateGroupLength(int curve, const platform::Locale& locale);
+    /// The same, and StartTime.
+    void UpdateGroupTimes(int curve, const platform::Locale& locale);
 
     /// Splits each group so that its curves have the same count and last time, and drops empty groups at the end.
     void RegroupCorrespond();

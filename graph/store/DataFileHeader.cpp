@@ -131,11 +131,24 @@ private:
         while (!tokens.Next().empty()) ++header.Columns;
     }
 
-    /// With the 12-hour clock, Save Data writes the start year first, but the rows in the locale's own format.
+    /// Without "24 Hour Format", Save Data writes the start year first, but the rows in the order of its own locale,
+    /// which need not be this one. The right order is the one that puts an early row close to the start.
     void ChooseRowFormat(std::string_view example) {
-        const DateTimeReader confirmed(header.Locale, platform::DecodeText(example));
-        const DateTimeReader local(locale, platform::DecodeText(example));
-        header.RowDateTimes = !confirmed.Parse(example) && local.Parse(example) ? local : confirmed;
+        const auto readerFor = [&](const QString& dateFormat) {
+            return DateTimeReader(header.Locale.WithFormats(dateFormat, header.Locale.LongTimeFormat),
+                                  platform::DecodeText(example));
+        };
+        header.RowDateTimes = readerFor(header.Locale.ShortDateFormat);
+        if (header.RowDateTimes->Parse(example)) return;
+
+        const QLatin1Char separator(header.Locale.DateSeparator);
+        const DateTimeReader own = readerFor(YearLastFormat(separator, IsDayFirst(locale)));
+        const DateTimeReader swapped = readerFor(YearLastFormat(separator, !IsDayFirst(locale)));
+        const auto nearStart = [&](const DateTimeReader& reader) {
+            const auto read = reader.Parse(example);
+            return read && std::abs(*read - header.Start) < 1;
+        };
+        header.RowDateTimes = !own.Parse(example) || (nearStart(swapped) && !nearStart(own)) ? swapped : own;
     }
 
     void ExamineHeadings() {

@@ -96,13 +96,12 @@ bool AddCurves(CurveImport& target, const QString& path, const DataFileHeader& h
     return target.AddCurves(pattern, header.Columns, header.Names, header.Units, prompts);
 }
 
-/// Fills in what the report says of the file.
+/// Fills in what the report says of the file, in the user's formats like every other date of a report.
 void DescribeGroup(CurveImport& target, const platform::Locale& locale) {
     const TCurve& first = target.Curves().front();
     const TCurve& last = target.Curves().back();
     TCorrespond& group = target.Store.CorrespondList[last.CorrespondIndex];
-    group.StartTime = platform::DateTimeText(last.StartDate, locale);
-    target.Store.UpdateGroupLength(target.Store.CurveCount() - 1, locale);
+    target.Store.UpdateGroupTimes(target.Store.CurveCount() - 1, locale);
     group.SerialNumber = last.SerialNumber;
     group.ToolOffset = group.ToolDepth = group.BuildUp = group.MPP = group.FinalGradient = QString();
     group.MaxPressure = platform::FormatGeneral(first.DataMax, locale);
@@ -116,14 +115,18 @@ void DescribeGroup(CurveImport& target, const platform::Locale& locale) {
 
 bool ReadDataFile(CurveStore& store, const QString& path, ReadMode mode, const platform::Locale& locale,
                   ReadPrompts& prompts, const platform::Progress& progress) {
-    const auto header = ReadDataFileHeader(path, locale, prompts);
+    auto header = ReadDataFileHeader(path, locale, prompts);
     if (!header) return false;
     const bool append = mode == ReadMode::Append;
     if (append) CheckAppend(store, header->Columns);
     if (header->Columns == 0) throw InvalidFileError();
 
     CurveImport target(store, append ? 1 : store.CurveCount());
-    if (!append && !AddCurves(target, path, *header, prompts)) return false;
+    if (!append) {
+        if (!AddCurves(target, path, *header, prompts)) return false;
+        // Rows with a date and a time keep them, whichever start the user has confirmed.
+        header->Start = target.Curves().back().StartDate;
+    }
 
     LineReader lines(path, progress);
     lines.Skip(header->LineCount);
@@ -135,7 +138,7 @@ bool ReadDataFile(CurveStore& store, const QString& path, ReadMode mode, const p
     }
     if (!target.Finish()) return false;
 
-    DescribeGroup(target, header->Locale);
+    DescribeGroup(target, locale);
     store = std::move(target.Store);
     store.RegroupCorrespond();
     if (append) store.DataModified = true;

@@ -8,16 +8,19 @@
 namespace graph {
 namespace {
 
-QString GuessDateFormat(const QString& text) {
+QString GuessDateFormat(const QString& text, const platform::Locale& locale) {
     const QStringList formats = DateFormats();
     for (qsizetype base = 0; base < formats.size(); base += 3) {
         const QChar separator = formats[base][4];
         if (!text.contains(separator)) continue;
         const QString date = text.section(u' ', 0, 0);
         if (date.contains(QRegularExpression("[A-Za-z]"))) return formats[base + 2];
-        const auto middle = platform::ParseInteger(date.section(separator, 1, 1));
+        const auto number = [&](int part) { return platform::ParseInteger(date.section(separator, part, part)); };
+        const auto middle = number(1);
         if (!middle) break;
-        return formats[*middle < 13 ? base : base + 1];
+        if (*middle <= 12 && number(2).value_or(0) <= 31) return formats[base];
+        // The user's own order of day and month, unless the numbers rule it out.
+        return YearLastFormat(separator, *middle <= 12 && (number(0).value_or(0) > 12 || IsDayFirst(locale)));
     }
     return formats[0];
 }
@@ -34,10 +37,18 @@ QStringList TimeFormats() {
     return {"HH:mm:ss", "hh:mm:ss AMPM"};
 }
 
+QString YearLastFormat(QChar separator, bool dayFirst) {
+    return QString(dayFirst ? "dd/MM/yyyy" : "MM/dd/yyyy").replace(u'/', separator);
+}
+
+bool IsDayFirst(const platform::Locale& locale) {
+    return locale.ShortDateFormat.startsWith(u'd', Qt::CaseInsensitive);
+}
+
 DateTimeFormat GuessDateTimeFormat(const QString& text, const platform::Locale& locale) {
     const bool twelveHours = text.contains(u'm', Qt::CaseInsensitive);
     const bool localeFits = locale.LongTimeFormat.contains(u' ') == twelveHours;
-    return {GuessDateFormat(text), localeFits ? locale.LongTimeFormat : TimeFormats().at(twelveHours ? 1 : 0)};
+    return {GuessDateFormat(text, locale), localeFits ? locale.LongTimeFormat : TimeFormats().at(twelveHours ? 1 : 0)};
 }
 
 bool ReplaceMonthName(QString& text, const platform::Locale& locale) {

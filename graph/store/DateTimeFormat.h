@@ -20,6 +20,9 @@ struct DateTimeFormat {
 /// The formats that are offered; the user may type others.
 QStringList DateFormats();
 QStringList TimeFormats();
+/// "dd/MM/yyyy" or "MM/dd/yyyy", with this separator.
+QString YearLastFormat(QChar separator, bool dayFirst);
+bool IsDayFirst(const platform::Locale& locale);
 
 /// The likeliest formats of a date-time text.
 DateTimeFormat GuessDateTimeFormat(const QString& text, const platform::Locale& locale);

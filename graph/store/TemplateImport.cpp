@@ -127,7 +127,7 @@ bool ImportWithTemplate(CurveStore& store, const QString& path, const ImportTemp
     if (!target.AddCurves(pattern, layout.Columns, {}, {}, prompts)) return false;
 
     target.Reserve(lines.Size(), line->size());
-    TemplateRows rows(layout, startText, pattern.StartDate, target, prompts);
+    TemplateRows rows(layout, startText, target.Curves().back().StartDate, target, prompts);
     while (line && rows.Read(Trimmed(*line))) line = lines.Next();
     // The curves that the user has confirmed keep at least one point.
     if (target.Count() == 0) target.AddRow(0, std::vector<double>(layout.Columns));

@@ -7,6 +7,7 @@
 #include "graph/window/DateTimeFormatForm.h"
 #include "graph/window/GraphOptionsForm.h"
 #include "graph/window/OpenSpecialForm.h"
+#include "platform/text/DateTime.h"
 #include "ui_MainWindow.h"
 
 namespace graph {
@@ -76,7 +77,13 @@ void FileCommands::MenuItemAppend1Click() {
 }
 
 void FileCommands::MenutItemGraphOptions1Click() {
-    if (workspace.Store.ActiveCurve > 0 && EditCurveOptions(workspace)) workspace.RefreshGraphs();
+    CurveStore& store = workspace.Store;
+    const auto start = [&] { return platform::DateTimeText(store.Active().StartDate, workspace.Locale); };
+    const QString startBefore = start();
+    if (store.ActiveCurve == 0 || !EditCurveOptions(workspace)) return;
+    // Otherwise the group's texts stay, as the user may have typed them.
+    if (start() != startBefore) store.UpdateGroupTimes(store.ActiveCurve, workspace.Locale);
+    workspace.RefreshGraphs();
 }
 
 void FileCommands::MenuItemCloseData1Click() {

@@ -10,6 +10,7 @@ namespace support {
 /// A user who confirms whatever a reader proposes, unless told otherwise.
 struct ScriptedPrompts : graph::ReadPrompts {
     std::function<void(graph::DateTimeFormat&)> ChangeFormat = [](graph::DateTimeFormat&) {};
+    std::function<void(graph::CurveOptions&)> ChangeOptions = [](graph::CurveOptions&) {};
     /// The curve whose options are cancelled.
     int CancelledCurve = -1;
     bool Continue = true;
@@ -24,7 +25,9 @@ struct ScriptedPrompts : graph::ReadPrompts {
 
     bool EditCurveOptions(graph::CurveStore& store) override {
         if (store.ActiveCurve == CancelledCurve) return false;
-        graph::ApplyCurveOptions(store, graph::CurrentCurveOptions(store));
+        graph::CurveOptions options = graph::CurrentCurveOptions(store);
+        ChangeOptions(options);
+        graph::ApplyCurveOptions(store, options);
         return true;
     }
 

@@ -64,7 +64,7 @@ TEST_F(DataFileReader, ReadsHeaderCurvesAndAnnotations) {
     EXPECT_TRUE(store.InfoPoints == (std::vector{top, TInfoPoint{Qt::black, 2, 1, 0, 0, {}, {}, 0, false}}));
     const TCorrespond& group = store.CorrespondList.at(0);
     EXPECT_THAT((QStringList{group.EndTime, group.MaxPressure, group.MaxTemp, group.NumSamples, group.GradientTitle}),
-                ElementsAre("2024/03/15 11:00:00", "87.6", "5", "5", "Pressure vs Depth  (SN: 77)"));
+                ElementsAre("03/15/2024 11:00:00", "87.6", "5", "5", "Pressure vs Depth  (SN: 77)"));
     EXPECT_FALSE(store.DataModified);
 }
 
@@ -96,7 +96,14 @@ TEST_F(DataFileReader, SkipsDoubleTimeColumns) {
     EXPECT_EQ(store.CurveList().last(), "_P");
 }
 
+TEST_F(DataFileReader, RowsKeepTheirRealTimesWhenTheUserMovesTheStart) {
+    prompts.ChangeOptions = [](CurveOptions& options) { options.StartDate = support::SampleStart; };
+    ASSERT_TRUE(Read("Start: 2024/03/15 10:00:00\n2024/03/15 11:00:00 7\n"));
+    EXPECT_NEAR(Last().LastTime(), 3, 1e-8);
+}
+
 TEST_F(DataFileReader, ReportsAStartInAnotherFormat) {
+    prompts.ChangeFormat = [](DateTimeFormat& format) { format.Date = "yyyy/MM/dd"; };
     ASSERT_TRUE(Read("Start: 06/05/2005 10:00:00\n0 1\n"));
     EXPECT_THAT(prompts.Shown, ElementsAre("Selected Date/Time format incorrect"));
     EXPECT_NEAR(Last().StartDate, platform::Now(), 0.01);
@@ -138,7 +145,9 @@ TEST_F(DataFileReader, AppendsAfterTheLastSample) {
     support::AddGauge(store, {{12.5, 87.5}});
     ASSERT_TRUE(Read("0.5 20\n1 30 &0,0,0,new,0,0,\n", ReadMode::Append));
     ASSERT_TRUE(Read("Start: 2024/03/15 18:00:00\n2024/03/15 19:00:00 40\n", ReadMode::Append));
-    EXPECT_THAT(Times(Last()), Pointwise(DoubleNear(1e-8), {0.0, 1.0, 1.5, 2.0, 11.0}));
+    // One that starts before the curves end follows their last sample.
+    ASSERT_TRUE(Read("Start: 2024/03/15 09:00:00\n2024/03/15 09:30:00 50\n", ReadMode::Append));
+    EXPECT_THAT(Times(Last()), Pointwise(DoubleNear(1e-8), {0.0, 1.0, 1.5, 2.0, 11.0, 11.5}));
     EXPECT_EQ(Last().DataMin, 12.5);
     EXPECT_EQ(store.CorrespondList.at(0).MaxPressure, "87.5");
     EXPECT_EQ(store.InfoPoints.at(0).PointIndex, 3);
@@ -171,6 +180,8 @@ TEST(DateTimeFormat, IsGuessedFromAnExample) {
         {"06/19/2005 02:22:17 PM", "MM/dd/yyyy hh:mm:ss AMPM"},
         {"Jun-19-2005 14:22:17", "MMM-dd-yyyy HH:mm:ss"},
         {"06.13.2005 14:22:17", "MM.dd.yyyy HH:mm:ss"},
+        {"06/05/2005 14:22:17", "MM/dd/yyyy HH:mm:ss"},
+        {"13.06.2005 14:22:17", "dd.MM.yyyy HH:mm:ss"},
         {"14:22:17", "yyyy/MM/dd HH:mm:ss"},
     };
     for (const auto& [text, expected] : cases) {

@@ -73,6 +73,36 @@ TEST_F(DataFileWriter, WritesWhatOpenFileReadsBack) {
     }
 }
 
+TEST_F(DataFileWriter, DayAndMonthAreNeverSwappedOnTheWayBack) {
+    AddGauge(store, {{1, 2, 3, 4}, {5, 6, 7, 8}}, 12);
+    options.Start = platform::EncodeDateTime({2024, 3, 5}, {8, 0});
+    const auto expectTheSameTimes = [&](const platform::Locale& reading) {
+        SCOPED_TRACE(Write().toStdString());
+        CurveStore read;
+        support::ScriptedPrompts prompts;
+        ASSERT_TRUE(ReadDataFile(read, options.Path, ReadMode::Open, reading, prompts));
+        const TCurve& curve = read.Curves[1];
+        EXPECT_NEAR(curve.DateTimeAt(curve.FirstTime()), options.Start, 1e-8);
+        EXPECT_NEAR(curve.DateTimeAt(curve.LastTime()), options.Start + 1.5, 1e-8);
+        EXPECT_THAT(prompts.Shown, ElementsAre());
+    };
+
+    const QStringList dateFormats = {"dd/MM/yyyy", "dd.MM.yyyy", "MM/dd/yyyy", "yyyy-MM-dd"};
+    for (const QString& dateFormat : dateFormats) {
+        for (const QString& timeFormat : TimeFormats()) {
+            locale = locale.WithFormats(dateFormat, timeFormat);
+            for (const bool hours24 : {true, false}) {
+                options.Format = {.RealTime = true, .TwentyFourHours = hours24};
+                options.WithStart = false;
+                expectTheSameTimes(locale);
+                // With its start line, the file is also safe on a colleague's computer.
+                options.WithStart = true;
+                for (const QString& other : dateFormats) expectTheSameTimes(locale.WithFormats(other, "HH:mm:ss"));
+            }
+        }
+    }
+}
+
 TEST_F(DataFileWriter, LaysOutBothDelimiters) {
     AddGauge(store, {{1.26, NoValue}, {20, 21}}, 6);
     AddInfoPoint(store, 2, 1, "21.0, 6 h").Depth = 7.5;

@@ -132,6 +132,7 @@ TEST_F(FileMenu, GraphInfoMovesACurveToAnotherAxis) {
     EXPECT_TRUE(Store().GraphScales[1].Curves.empty());
     EXPECT_EQ(Store().Curves[2].StartDate, support::SampleStart - 1);
     EXPECT_EQ(Store().TimeOrigin, support::SampleStart - 1);
+    EXPECT_EQ(Store().CorrespondList[0].StartTime, "03/14/2024 08:00:00");
 
     dialogs.Press("FormGraphOptions", "ButtonOK1");
     Click("MenutItemGraphOptions1");
