@@ -159,7 +159,16 @@ void CurveStore::SortInfoPoints() {
     // A selection sort: it decides the order of points of equal time in job logs and gradients.
     for (auto next = InfoPoints.begin(); next != InfoPoints.end(); ++next) {
         const auto earliest = std::ranges::min_element(next, InfoPoints.end(), {}, timeOf);
-        if (earliest != next) std::iter_swap(next, earliest);
+        if (earliest == next) continue;
+        std::iter_swap(next, earliest);
+        // The selection goes with its point.
+        const auto to = static_cast<int>(next - InfoPoints.begin());
+        const auto from = static_cast<int>(earliest - InfoPoints.begin());
+        if (SelectedInfoPoint == from) {
+            SelectedInfoPoint = to;
+        } else if (SelectedInfoPoint == to) {
+            SelectedInfoPoint = from;
+        }
     }
 }
 

@@ -60,6 +60,12 @@ TEST(CurveStore, InfoPointsAreSortedBySelection) {
     AddInfoPoint(store, 1, 2, "first");
     AddInfoPoint(store, 1, 2, "second");
     AddInfoPoint(store, 1, 1, "early");
+    for (const int selected : {0, 1, 2}) {
+        CurveStore sorted = store;
+        sorted.SelectedInfoPoint = selected;
+        sorted.SortInfoPoints();
+        EXPECT_EQ(sorted.SelectedPoint()->LabelText, store.InfoPoints[selected].LabelText);
+    }
     store.SortInfoPoints();
     const auto label = [](const char* text) { return testing::Field(&TInfoPoint::LabelText, text); };
     EXPECT_THAT(store.InfoPoints, ElementsAre(label("early"), label("second"), label("first")));
