@@ -51,6 +51,16 @@ double Smoothed(const double* centre, double threshold) {
 
 }  // namespace
 
+void ForEachCurve(std::span<const int> curves, const platform::Progress& progress,
+                  const std::function<void(int)>& visit) {
+    double done = 0;
+    if (progress) progress(0);
+    for (const int curve : curves) {
+        visit(curve);
+        if (progress) progress(++done / static_cast<double>(curves.size()));
+    }
+}
+
 void StretchTime(TCurve& curve, double gain) {
     for (TCurvePoint& point : curve.Points) point.Time = Checked(point.Time * gain);
 }

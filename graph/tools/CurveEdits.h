@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
+#include <span>
 #include <stdexcept>
 
 #include "common/Records.h"
+#include "platform/text/Progress.h"
 
 // Edits of one curve. A range that the curve is too short for leaves it alone. A result that is not finite throws
 // Overflow halfway, so the caller works on a copy.
@@ -23,6 +26,10 @@ inline double Checked(double result) {
     if (!std::isfinite(result)) throw Overflow();
     return result;
 }
+
+/// Visits each of these curve indices, and reports the share of them that is done.
+void ForEachCurve(std::span<const int> curves, const platform::Progress& progress,
+                  const std::function<void(int)>& visit);
 
 void StretchTime(TCurve& curve, double gain);
 /// Moves the samples from `first` to the curve's end.

@@ -1,6 +1,9 @@
 #include "graph/tools/DeletePoints.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "graph/tools/CurveEdits.h"
 
 namespace graph {
 namespace {
@@ -56,18 +59,20 @@ void DeletePointRange(CurveStore& store, int curve, int first, int last, bool cl
         store, curve, [=](int i) { return i >= first && i <= last; }, closeGap, locale);
 }
 
-void DeletePoints(CurveStore& store, bool closeGap, const platform::Locale& locale) {
+void DeletePoints(CurveStore& store, bool closeGap, const platform::Locale& locale,
+                  const platform::Progress& progress) {
     const int first = store.LeftArrowIndex >= 0 ? store.LeftArrowIndex : store.RightArrowIndex;
     const int last = store.RightArrowIndex >= 0 ? store.RightArrowIndex : store.LeftArrowIndex;
     if (store.Scope != SelectionScope::AllCurves && first >= 0) {
         const int count = store.Active().Count();
-        for (const int curve : store.CurvesIn(store.Scope)) {
+        ForEachCurve(store.CurvesIn(store.Scope), progress, [&](int curve) {
             if (store.Curves[curve].Count() == count) DeletePointRange(store, curve, first, last, closeGap, locale);
-        }
+        });
     } else if (store.LeftArrowTime != -1 && store.RightArrowTime != -1) {
-        const auto [from, to] = std::minmax(store.LeftArrowTime, store.RightArrowTime);
-        for (const int curve : store.CurvesIn(SelectionScope::AllCurves))
-            DeleteTimeRange(store, curve, from, to, closeGap, locale);
+        const double from = std::min(store.LeftArrowTime, store.RightArrowTime);
+        const double to = std::max(store.LeftArrowTime, store.RightArrowTime);
+        ForEachCurve(store.CurvesIn(SelectionScope::AllCurves), progress,
+                     [&](int curve) { DeleteTimeRange(store, curve, from, to, closeGap, locale); });
     }
     store.ClearArrows();
 }

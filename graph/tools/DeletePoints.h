@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "graph/store/CurveStore.h"
+#include "platform/text/Progress.h"
 
 namespace graph {
 
@@ -17,6 +18,7 @@ void DeletePointRange(CurveStore& store, int curve, int first, int last, bool cl
 
 /// Deletes what lies between the arrows from the curves of the scope, and clears the arrows.
 /// A single index arrow stands for its own sample.
-void DeletePoints(CurveStore& store, bool closeGap, const platform::Locale& locale);
+void DeletePoints(CurveStore& store, bool closeGap, const platform::Locale& locale,
+                  const platform::Progress& progress = {});
 
 }  // namespace graph

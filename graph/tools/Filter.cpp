@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "graph/store/Settings.h"
+#include "graph/tools/CurveEdits.h"
 #include "graph/tools/DeletePoints.h"
 
 namespace graph {
@@ -25,7 +26,7 @@ bool Passes(double value, const FilterSettings& settings) {
 }
 
 void DeleteByRange(CurveStore& store, const std::vector<int>& curves, const FilterSettings& settings, bool closeGaps,
-                   const platform::Locale& locale) {
+                   const platform::Locale& locale, const platform::Progress& progress) {
     const TCurve& active = store.Active();
     std::vector<bool> doomed(active.Count());
     int remaining = active.Count();
@@ -34,9 +35,8 @@ void DeleteByRange(CurveStore& store, const std::vector<int>& curves, const Filt
         if (doomed[i]) --remaining;
     }
     if (remaining == active.Count()) return;
-    for (const int curve : curves)
-        DeleteSamples(
-            store, curve, [&](int i) -> bool { return doomed[i]; }, closeGaps, locale);
+    const auto isDoomed = [&](int i) -> bool { return doomed[i]; };
+    ForEachCurve(curves, progress, [&](int curve) { DeleteSamples(store, curve, isDoomed, closeGaps, locale); });
     store.ClearArrows();
 }
 
@@ -172,7 +172,8 @@ void SaveFilterSettings(platform::IniFile& file, const FilterSettings& settings)
     WriteMiscFlag(file, "FilterAllPoints", settings.AllPoints);
 }
 
-void FilterPoints(CurveStore& store, const FilterSettings& settings, bool closeGaps, const platform::Locale& locale) {
+void FilterPoints(CurveStore& store, const FilterSettings& settings, bool closeGaps, const platform::Locale& locale,
+                  const platform::Progress& progress) {
     const TCurve& active = store.Active();
     if (settings.AllPoints) {
         store.LeftArrowIndex = 0;
@@ -183,7 +184,7 @@ void FilterPoints(CurveStore& store, const FilterSettings& settings, bool closeG
     std::vector<int> curves = store.CurvesIn(store.Scope);
     std::erase_if(curves, [&](int curve) { return store.Curves[curve].Count() != active.Count(); });
     if (settings.Type == FilterByRange) {
-        DeleteByRange(store, curves, settings, closeGaps, locale);
+        DeleteByRange(store, curves, settings, closeGaps, locale, progress);
     } else {
         Thinning(store, curves, settings).Run(locale);
     }

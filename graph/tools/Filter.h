@@ -2,6 +2,7 @@
 
 #include "graph/store/CurveStore.h"
 #include "platform/text/IniFile.h"
+#include "platform/text/Progress.h"
 
 namespace graph {
 
@@ -35,6 +36,7 @@ void SaveFilterSettings(platform::IniFile& file, const FilterSettings& settings)
 /// Removes samples between the index arrows from the curves of the scope, at the same indices in each, judging by the
 /// active curve. Thinning spares samples with info points and leaves the right arrow on the range's last sample.
 /// `closeGaps` applies to FilterByRange, which deletes like Delete Points and clears the arrows.
-void FilterPoints(CurveStore& store, const FilterSettings& settings, bool closeGaps, const platform::Locale& locale);
+void FilterPoints(CurveStore& store, const FilterSettings& settings, bool closeGaps, const platform::Locale& locale,
+                  const platform::Progress& progress = {});
 
 }  // namespace graph

@@ -33,7 +33,9 @@ void CurveCommands::ButtonDeletePointsClick() {
     if (!workspace.AskChoice(LabelResGraph::tr("Delete ALL points between arrows?"), LabelResGraph::tr("Yes"),
                              LabelResGraph::tr("Cancel")))
         return;
-    Edit([&](CurveStore& edited) { DeletePoints(edited, workspace.ShiftOnDelete, workspace.Locale); });
+    Edit([&](CurveStore& edited, const platform::Progress& progress) {
+        DeletePoints(edited, workspace.ShiftOnDelete, workspace.Locale, progress);
+    });
 }
 
 void CurveCommands::ButtonTimeGainClick() {
@@ -92,7 +94,9 @@ void CurveCommands::ButtonFilterClick() {
     }
     if (accepted && workspace.AskChoice(LabelResGraph::tr("Points that are Filtered out will be deleted, Continue?"),
                                         LabelResGraph::tr("Yes"), LabelResGraph::tr("Cancel"))) {
-        Edit([&](CurveStore& edited) { FilterPoints(edited, settings, workspace.ShiftOnDelete, workspace.Locale); });
+        Edit([&](CurveStore& edited, const platform::Progress& progress) {
+            FilterPoints(edited, settings, workspace.ShiftOnDelete, workspace.Locale, progress);
+        });
     }
 }
 
@@ -102,11 +106,13 @@ void CurveCommands::ActionDifferenceExecute() {
     TCurve difference = DifferenceCurve(store.Curves[pair->RefIndex], store.Curves[pair->CompareIndex]);
     difference.StartDate = store.TimeOrigin;
     difference.Color = RandomCurveColor();
-    // The arrows were indices into the curve that was active until now.
-    store.ClearArrows();
+    // The arrows pass to the new curve as they are.
+    if (std::max(store.LeftArrowIndex, store.RightArrowIndex) >= difference.Count()) store.ClearArrows();
     const int curve = store.AddCurve(std::move(difference), store.AddToolGroup());
     store.DataModified = true;
     EditCurveOptions(workspace);
+    // Arrows that cannot be seen must not select anything.
+    if (!store.ScaleOf(curve)) store.ClearArrows();
     store.UpdateGroupLength(curve, workspace.Locale);
     workspace.RefreshGraphs();
 }
@@ -117,7 +123,7 @@ void CurveCommands::ActionSyncCurvesExecute() {
         return;
     }
     const std::vector<int> curves = AskSyncCurves(&workspace.Window, store.CurveList());
-    if (curves.size() >= 2) Edit([&](CurveStore& edited) { SyncCurves(edited, curves); });
+    if (curves.size() >= 2) Edit([&](CurveStore& edited, const platform::Progress&) { SyncCurves(edited, curves); });
 }
 
 std::optional<double> CurveCommands::AskNumber(const QString& prompt) {
@@ -132,11 +138,11 @@ void CurveCommands::ShowInvalidNumber() {
     workspace.ShowMessageBox(LabelResGraph::tr("Invalid number, try again"));
 }
 
-void CurveCommands::Edit(const std::function<void(CurveStore&)>& change) {
-    const platform::BusyCursor cursor;
+void CurveCommands::Edit(const std::function<void(CurveStore&, const platform::Progress&)>& change) {
     CurveStore edited = store;
     try {
-        change(edited);
+        const BusyScope busy(workspace);
+        change(edited, busy.Progress());
     } catch (const Overflow&) {
         ShowInvalidNumber();
         return;
@@ -145,12 +151,14 @@ void CurveCommands::Edit(const std::function<void(CurveStore&)>& change) {
     edited.SortInfoPoints();
     edited.RegroupCorrespond();
     store = std::move(edited);
+    // The status line may show a sample that has just changed or gone.
+    workspace.SetStatus({});
     workspace.RefreshGraphs();
 }
 
 void CurveCommands::EditCurves(SelectionScope scope, const std::function<void(TCurve&)>& change) {
-    Edit([&](CurveStore& edited) {
-        for (const int curve : edited.CurvesIn(scope)) change(edited.Curves[curve]);
+    Edit([&](CurveStore& edited, const platform::Progress& progress) {
+        ForEachCurve(edited.CurvesIn(scope), progress, [&](int curve) { change(edited.Curves[curve]); });
     });
 }
 

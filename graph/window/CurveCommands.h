@@ -28,7 +28,7 @@ private:
     void ShowInvalidNumber();
     SampleRange ArrowRange() const { return {store.LeftArrowIndex, store.RightArrowIndex}; }
     /// Makes a change, all or nothing, and shows the result.
-    void Edit(const std::function<void(CurveStore&)>& change);
+    void Edit(const std::function<void(CurveStore&, const platform::Progress&)>& change);
     void EditCurves(SelectionScope scope, const std::function<void(TCurve&)>& change);
 
     Workspace& workspace;

@@ -87,7 +87,7 @@ void GraphInput::PlotMouseDown(const GraphPane& pane, const QMouseEvent& event) 
     const Arrow arrow = left ? Arrow::Left : Arrow::Right;
     const double time = TimeAt(pane, InPlotBox(pane, event).x());
     if (left && (event.modifiers().testFlag(Qt::ShiftModifier) || workspace.Tool == MouseTool::ZoomIn)) {
-        if (store.ZoomLevel < MaxZoomLevels) band = RubberBand{InPlotBox(pane, event)};
+        StartZoomBox(InPlotBox(pane, event));
     } else if (workspace.Tool == MouseTool::InfoPoint && (left || IsFullGraph(pane))) {
         infoPoints.SelectInfoPointAt(time);
         if (IsDoubleClick(event)) infoPoints.ButtonGetInfoClick();
@@ -114,6 +114,10 @@ void GraphInput::LegendMouseDown(const GraphPane& pane, const QMouseEvent& event
         }
         return;
     }
+}
+
+void GraphInput::StartZoomBox(QPoint anchor) {
+    if (store.ZoomLevel < MaxZoomLevels) band = RubberBand{anchor};
 }
 
 void GraphInput::TrackZoomBox(GraphPane& pane, const QMouseEvent& event) {

@@ -37,6 +37,7 @@ private:
     void MouseDown(GraphPane& pane, const QMouseEvent& event);
     void PlotMouseDown(const GraphPane& pane, const QMouseEvent& event);
     void LegendMouseDown(const GraphPane& pane, const QMouseEvent& event);
+    void StartZoomBox(QPoint anchor);
     void TrackZoomBox(GraphPane& pane, const QMouseEvent& event);
     void ApplyZoomBox(GraphPane& pane, const QMouseEvent& event);
     /// True if the key was used.

@@ -42,6 +42,7 @@ void InfoPointCommands::ButtonGetInfoClick() {
 void InfoPointCommands::AddInfoPoint(int sample) {
     TInfoPoint point = NewInfoPoint(store, sample, fullGraph.PlotRect().size(), fullGraph.TextHeight());
     if (workspace.Prefs.AutoInfoLabelFlag) point.LabelText = AutoInfoLabel(store, sample, workspace.Locale);
+    store.DataModified = true;
     TFormPointInfo form(&workspace.Window, point, store.Active(), workspace.Locale);
     if (form.exec() == QDialog::Accepted) InsertInfoPoint(store, form.Point());
 }

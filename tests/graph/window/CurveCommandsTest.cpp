@@ -47,8 +47,13 @@ TEST_F(GraphWindow, SmoothAndFilter) {
     Store().LeftArrowIndex = 0;
     Store().RightArrowIndex = 16;
     State().RefreshGraphs();
+    std::vector<double> progress;
+    const auto watching =
+        QObject::connect(&State(), &Workspace::Progressed, [&](double done) { progress.push_back(done); });
     dialogs.Input("100");
     Click("MenuItemSmooth");
+    QObject::disconnect(watching);
+    EXPECT_THAT(progress, ElementsAre(0, 0.5, 1));
     EXPECT_EQ(Store().Curves[2].Points[8].Value, 9);
 
     // A cancelled dialog still asks about the scope, and keeps what was chosen in it.
@@ -70,6 +75,7 @@ TEST_F(GraphWindow, SmoothAndFilter) {
 
 TEST_F(GraphWindow, DifferenceMakesACurveInAGroupOfItsOwn) {
     Open({{10, 20}, {1, 2}});
+    Store().LeftArrowIndex = 1;
     dialogs
         .Expect("FormDifference",
                 [](QDialog& form) {
@@ -86,6 +92,7 @@ TEST_F(GraphWindow, DifferenceMakesACurveInAGroupOfItsOwn) {
     EXPECT_EQ(support::TextOf(*window, "ComboBoxCurve"), "Difference_Diff_Pressure");
     EXPECT_THAT(Store().GraphScales.at(3).Curves, ElementsAre(3));
     EXPECT_EQ(Store().CorrespondList.at(1).NumSamples, "2");
+    EXPECT_EQ(Store().LeftArrowIndex, 1);
 }
 
 TEST_F(GraphWindow, SyncMovesTheChosenCurves) {

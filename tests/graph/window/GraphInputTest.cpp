@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QMenu>
 
 #include "graph/window/GraphPane.h"
@@ -58,6 +59,7 @@ TEST_F(Graphs, ClicksAndKeysMoveTheArrowsAndShowTheirSample) {
     Key(Qt::Key_Delete);
     EXPECT_THAT(support::Times(Store().Curves[2]), testing::ElementsAre(0, 1, 2, 7, 8, 9, 10));
     EXPECT_EQ(Text("EditValue1"), "");
+    EXPECT_EQ(Text("LabelStatus"), "");
 }
 
 TEST_F(Graphs, SelectAllTakesEverySampleWhateverItsTimeOrValue) {
@@ -157,6 +159,18 @@ TEST_F(Graphs, InfoPointsAreAddedEditedAndDeleted) {
     QTest::mouseDClick(&Full(), Qt::LeftButton, {}, At(Full(), 0.9));
     EXPECT_TRUE(Store().InfoPoints.empty());
     EXPECT_TRUE(support::Find<QAction>(*window, "MenuItemPoint").isChecked());
+}
+
+TEST_F(Graphs, TypingZeroOverTheProposedZeroMakesAGradientPoint) {
+    ClickAt(Full(), 0.25);
+    dialogs.Expect("FormPointInfo", [](QDialog& form) {
+        auto& depth = support::Find<QLineEdit>(form, "EditDepth");
+        depth.selectAll();
+        QTest::keyClicks(&depth, "0");
+        support::Click(form, "ButtonOK1");
+    });
+    Click("MenuItemPointInfo");
+    EXPECT_TRUE(Store().InfoPoints.at(0).GradientPoint);
 }
 
 TEST_F(Graphs, PreferencesTakeEffectWhenConfirmed) {
