@@ -91,6 +91,8 @@ public:
 
     void Results() {
         Title(CaptionOf(&Options::CheckBoxTestResults));
+        // Further tools were named last in these columns, and the results would seem to be theirs.
+        if (options.CheckBoxTestInfo && allTools.size() > ToolColumns) Rows({&Options::CheckBoxSN}, ToolsFrom(0));
         Rows({&Options::CheckBoxMaxPressure, &Options::CheckBoxMaxTemp, &Options::CheckBoxBuildUp}, ToolsFrom(0));
         HeadedRows(&Options::CheckBoxGradientInfo, {&Options::CheckBoxMPP, &Options::CheckBoxFinalGradient},
                    ToolsFrom(0));

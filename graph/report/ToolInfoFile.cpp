@@ -12,6 +12,8 @@ namespace {
 constexpr char ProgramStart[] = "-program-";
 constexpr char ProgramEnd[] = "-endprogram-";
 enum ProgramColumn { SampleRate = 1, Interval, Comment };
+/// The ratio sign. It stands for a colon inside a sample rate, since a step is split at its first colon.
+constexpr QChar ColonInRate(0x2236);
 
 /// A line before the programme: a field, or a fixed text that the reader ignores.
 struct HeadLine {
@@ -50,7 +52,7 @@ void ReadSteps(ValueLines& lines, ProgramTable& program) {
     for (int step = 1; step <= ProgramSteps && !lines.AtEnd() && lines.Peek() != ProgramEnd; ++step) {
         const QString line = lines.Next();
         const qsizetype colon = line.indexOf(u':');
-        program[SampleRate][step] = colon < 0 ? QString() : line.first(colon);
+        program[SampleRate][step] = colon < 0 ? QString() : line.first(colon).replace(ColonInRate, u':');
         program[Interval][step] = line.sliced(colon + 1);
         program[Comment][step].clear();
     }
@@ -65,7 +67,8 @@ void WriteToolInfo(const QString& path, const CurveStore& store, int groupIndex)
     for (const HeadLine& line : Head) lines << (line.Field ? group.*line.Field : line.Filler);
     lines << ProgramStart;
     for (int step = 1; step <= ProgramSteps; ++step) {
-        lines << group.Program[SampleRate][step] + u':' + group.Program[Interval][step];
+        QString rate = group.Program[SampleRate][step];
+        lines << rate.replace(u':', ColonInRate) + u':' + group.Program[Interval][step];
     }
     lines << ProgramEnd;
     for (const auto field : Tail) lines << group.*field;

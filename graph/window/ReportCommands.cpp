@@ -103,8 +103,9 @@ void ReportCommands::StorePrintCurveOptions(const TFormReportPrint& form) {
 void ReportCommands::ShowPreview() {
     platform::Printer& printer = workspace.Printer();
     const QString folder = workspace.InitialDirectory();
-    if (!printer.ShowDialog(&workspace.Window, {.ProposedName = "Report", .Folder = folder, .PageNumbers = true}))
-        return;
+    const platform::PrintRequest request{
+        .ProposedName = LabelResGraph::tr("Report"), .Folder = folder, .PageNumbers = true};
+    if (!printer.ShowDialog(&workspace.Window, request)) return;
 
     const BusyScope busy(workspace);
     const ReportSource source{.Store = workspace.Store,

@@ -24,6 +24,7 @@
 #include "simulator/Sensor.h"
 #include "tests/graph/gradient/Survey.h"
 #include "tests/support/Files.h"
+#include "tests/support/Metafiles.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tool/link/Frames.h"
 #include "tool/memory/Decoders.h"
@@ -177,6 +178,8 @@ const Reader Readers[] = {
     {"BitmapLogo", Logo(platform::PictureFormat::Bitmap), ShowLogo},
     {"JpegLogo", Logo(platform::PictureFormat::Jpeg), ShowLogo},
     {"MetafileLogo", Logo(platform::PictureFormat::Metafile), ShowLogo},
+    {"VectorEmfLogo", Bytes(support::Emf(support::EmfLogo)), ShowLogo},
+    {"VectorWmfLogo", Bytes(support::Wmf(support::WmfLogo, true)), ShowLogo},
     {"CalTable", Bytes(simulator::SensorCalTable()),
      [](const QString& path) {
          const auto table = quova::ToolCalibration::Load(ReadFile(path));

@@ -145,7 +145,9 @@ TEST_F(Composition, InformationRowsFollowTheirCheckBoxes) {
 
     EXPECT_THAT(From("Elevations:", 10), ElementsAre("Elevations:", "Ground Level:", "ground level", "Perf:", "10",
                                                      "To", "20", "PBTD:", "30", "Test Information"));
-    EXPECT_THAT(From("maxA1", 3), ElementsAre("maxA1", "maxB2", "Maximum Temperature Reading:"));
+    EXPECT_THAT(From("Test Results", 8),
+                ElementsAre("Test Results", "Tool Serial Number:", "A1", "B2", "Maximum Pressure Reading:", "maxA1",
+                            "maxB2", "Maximum Temperature Reading:"));
     EXPECT_NEAR(pages[0].RectOf("B2").top(), pages[0].RectOf("A1").top(), 3);
     EXPECT_GT(pages[0].RectOf("C3").top(), pages[0].RectOf("A1").bottom());
     EXPECT_NEAR(pages[0].RectOf("C3").left(), pages[0].RectOf("A1").left(), 10);

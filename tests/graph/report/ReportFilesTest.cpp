@@ -214,6 +214,18 @@ TEST_F(ReportFiles, ToolFileIsReadAndWrittenInOneOrder) {
     EXPECT_FALSE(QFile::exists(folder.Path("none")));
 }
 
+TEST_F(ReportFiles, ASampleRateMayHoldColons) {
+    CurveStore store;
+    support::AddGauge(store, {{1, 2}});
+    ProgramTable& program = store.CorrespondList[0].Program;
+    program[1][2] = "00:00:05";
+    program[2][2] = "01:30";
+    WriteToolInfo(path, store, 0);
+    program = {};
+    ReadToolInfo(path, store, 0);
+    EXPECT_THAT((std::array{program[1][2], program[2][2]}), ElementsAre("00:00:05", "01:30"));
+}
+
 TEST_F(ReportFiles, ShortToolFilesLeaveTheRestAlone) {
     struct Case {
         const char* AfterHead;

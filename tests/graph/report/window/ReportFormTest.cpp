@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "graph/report/Elevations.h"
 #include "graph/report/window/FieldControls.h"
 #include "graph/report/window/ProgramGrid.h"
 #include "graph/report/window/ReportForm.h"
@@ -97,6 +98,9 @@ TEST_F(ReportForm, LeavingAnElevationWorksOutTheDifference) {
         Find(*form, "EditField").setFocus();
         EXPECT_EQ(TextOf(*form, "EditKBCF"), expected) << kellyBushing;
     }
+    EXPECT_EQ(ElevationDifference("1250,15", "1250", CommaLocale()), "0,15");
+    EXPECT_EQ(ElevationDifference("1.250", "1240", CommaLocale()), "");
+    EXPECT_EQ(ElevationDifference("1,250", "1240", PointLocale()), std::nullopt);
 }
 
 TEST_F(ReportForm, TheToolsAreTheFirstTwoGroupsWithCurves) {
