@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Initial sample burst</source>
-        <translation>Schnellmessung zu Beginn</translation>
+        <translation>Schnelle Startphase</translation>
     </message>
     <message>
         <source> vs Depth</source>

@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Initial sample burst</source>
-        <translation>Ráfaga inicial de muestras</translation>
+        <translation>Ráfaga inicial</translation>
     </message>
     <message>
         <source> vs Depth</source>
