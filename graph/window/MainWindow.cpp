@@ -43,6 +43,8 @@ QList<QAction*> MenuItems(const QWidget& menu) {
 
 /// Each group binds its own menu items, and owns its secondary windows.
 struct TForm1::Commands {
+    Commands(Workspace& state, MainControls& controls) : State(state), Controls(controls) {}
+
     Workspace& State;
     MainControls& Controls;
 
