@@ -1,4 +1,5 @@
 set(PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
+file(MAKE_DIRECTORY ${PROGRAM_DIR})
 
 # A set of headers that is compiled once and reused by every target that names it.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "// Gives a target of headers something to compile.\n")
@@ -27,7 +28,7 @@ function(add_folder folder)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.ui)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
-    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/Empty.cpp)
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_USES})
     target_precompile_headers(${name} REUSE_FROM headers_${ARG_HEADERS})
@@ -35,9 +36,8 @@ function(add_folder folder)
     # CMake 3.25 does not run moc and uic again just because a file has joined the folder.
     file(REMOVE ${PROJECT_BINARY_DIR}/${name}_autogen/timestamp)
 
-    file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
-    if(main)
-        add_executable(${ARG_PROGRAM} ${main})
+    if(ARG_PROGRAM)
+        add_executable(${ARG_PROGRAM} ${folder}/main.cpp)
         target_link_libraries(${ARG_PROGRAM} PRIVATE ${name})
         target_precompile_headers(${ARG_PROGRAM} REUSE_FROM headers_${ARG_HEADERS})
         set_target_properties(${ARG_PROGRAM} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_DIR})
