@@ -4,6 +4,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTOUIC ON)
+# moc and uic need nothing that is built, so a folder need not wait for those it uses.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic)
 
