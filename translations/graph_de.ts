@@ -832,10 +832,6 @@
         <translation>Welches Diagramm möchten Sie speichern?</translation>
     </message>
     <message>
-        <source>any files</source>
-        <translation>Alle Dateien</translation>
-    </message>
-    <message>
         <source>Report Options</source>
         <translation>Berichtsoptionen</translation>
     </message>
@@ -2308,6 +2304,10 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>any files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 </TS>

@@ -832,10 +832,6 @@
         <translation>¿Qué gráfico desea guardar?</translation>
     </message>
     <message>
-        <source>any files</source>
-        <translation>Todos los archivos</translation>
-    </message>
-    <message>
         <source>Report Options</source>
         <translation>Opciones del informe</translation>
     </message>
@@ -2308,6 +2304,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>any files</source>
+        <translation>Todos los archivos</translation>
     </message>
 </context>
 </TS>

@@ -225,12 +225,10 @@ void CurveStore::ResetAll() {
 }
 
 void CurveStore::RefreshRanges() {
-    LeftAxisCount = RightAxisCount = 0;
     FullStart = HasCurves() ? Curves[1].FirstTime() : 0;
     FullEnd = HasCurves() ? Curves[1].LastTime() : 0;
     for (TGraphScale& scale : GraphScales) {
         if (scale.Curves.empty()) continue;
-        ++(scale.Side == 0 ? LeftAxisCount : RightAxisCount);
         scale.FullMax = Curves[scale.Curves[0]].ScaleMax;
         scale.FullMin = Curves[scale.Curves[0]].ScaleMin;
         for (const int index : scale.Curves) {

@@ -57,9 +57,6 @@ struct CurveStore {
     double TimeOrigin = 0;
     /// 1, 60 or 3600: the elapsed-time axis is in hours, minutes or seconds.
     int ElapsedUnitFactor = 1;
-    /// The number of axes with curves on each side.
-    int LeftAxisCount = 0;
-    int RightAxisCount = 0;
 
     bool DataModified = false;
 
@@ -106,7 +103,7 @@ struct CurveStore {
     void CloseCurve(int curve);
     void ResetAll();
 
-    /// Derives the time ranges, the axes' limits and counts and the elapsed-time unit from the curves.
+    /// Derives the time ranges, the axes' limits and the elapsed-time unit from the curves.
     void RefreshRanges();
     /// Puts the zoom graph on the full view, at level 1.
     void ShowFullView();

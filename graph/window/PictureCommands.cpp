@@ -59,8 +59,7 @@ QImage PictureCommands::AskForPicture(const QString& question) {
 
 void PictureCommands::SavePicture(platform::PictureFormat format, const QString& caption, const QString& extension) {
     const QImage picture = AskForPicture(LabelResGraph::tr("Which graph do you want to save?"));
-    const QString filter =
-        QString("%1 (*.%2)|*.%2|%3 (*.*)|*.*").arg(caption, extension, LabelResGraph::tr("any files"));
+    const QString filter = QString("%1 (*.%2)|*.%2|any files (*.*)|*.*").arg(caption, extension);
     const auto choice = workspace.AskSaveFile({filter, extension, workspace.Store.Active().SerialNumber.trimmed()});
     if (!choice) return;
     platform::WritePicture(choice->Path, picture, format);

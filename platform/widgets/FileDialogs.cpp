@@ -1,5 +1,6 @@
 #include "platform/widgets/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "platform/text/Paths.h"
@@ -12,7 +13,10 @@ namespace {
 QStringList NameFilters(const QString& filter) {
     const QStringList fields = filter.split(u'|');
     QStringList captions;
-    for (qsizetype i = 0; i < fields.size(); i += 2) captions << QString(fields[i]).replace("(*.*)", "(*)");
+    for (qsizetype i = 0; i < fields.size(); i += 2) {
+        const bool anyFiles = fields[i].endsWith("(*.*)");
+        captions << (anyFiles ? QCoreApplication::translate("platform", "any files") + " (*)" : fields[i]);
+    }
     return captions;
 }
 

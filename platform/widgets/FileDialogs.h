@@ -9,7 +9,8 @@ class QWidget;
 namespace platform {
 
 struct FileRequest {
-    /// Captions and patterns in turn: "Data files (*.rec)|*.rec|any files (*.*)|*.*".
+    /// Captions and patterns in turn: "Data files (*.rec)|*.rec|any files (*.*)|*.*". The dialog
+    /// translates "any files" itself.
     QString Filter;
     /// Added to a name that has no extension; without the dot.
     QString DefaultExtension;
