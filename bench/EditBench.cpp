@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <deque>
 #include <random>
 
@@ -46,6 +47,8 @@ void TimeEdit(benchmark::State& state, Edit edit) {
         edit(stores.back());
         state.PauseTiming();
         stores.pop_back();
+        // Otherwise only the smaller curve would find its memory ready, without a page fault, the next time round.
+        malloc_trim(0);
         state.ResumeTiming();
     }
 }

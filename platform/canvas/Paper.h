@@ -11,8 +11,6 @@ struct Paper {
 
     bool IsLandscape() const { return Size.width() > Size.height(); }
     int FromHundredthsMm(int length) const { return length * DotsPerInch / 2540; }
-    /// For font sizes.
-    int FromPoints(int points) const { return points * DotsPerInch / 72; }
 };
 
 }  // namespace platform
