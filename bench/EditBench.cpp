@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <deque>
+#include <malloc.h>
 #include <random>
 
 #include "bench/Targets.h"
