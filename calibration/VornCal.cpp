@@ -39,7 +39,7 @@ CalValues TVornCal::Convert(double rawPressure, double rawTemperature) const {
         throw CalError(CalError::tr("The calibration table has too few points, or the same point twice"));
     const Vector place{rawPressure, rawTemperature};
     const Region& region = LocateTriangle(place);
-    return {CheckedResult(region.Pressure.At(place)), CheckedResult(region.Temperature.At(place))};
+    return {CheckedResult(InterpolatePressure(region, place)), CheckedResult(InterpolateTemperature(region, place))};
 }
 
 void TVornCal::AddTriangle(const std::array<int, 3>& corners, const std::vector<Node>& p, const std::vector<Node>& t) {

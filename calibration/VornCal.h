@@ -50,6 +50,8 @@ private:
     void AddTriangle(const std::array<int, 3>& corners, const std::vector<Node>& p, const std::vector<Node>& t);
     void AddOutside(int before, int corner, int after, const std::vector<Node>& p, const std::vector<Node>& t);
     const Region& LocateTriangle(Vector place) const;
+    static double InterpolatePressure(const Region& region, Vector place) { return region.Pressure.At(place); }
+    static double InterpolateTemperature(const Region& region, Vector place) { return region.Temperature.At(place); }
 
     QString datFileName;
     std::vector<Region> regions;
