@@ -84,6 +84,36 @@ TEST_P(Surface, HasNoStepAcrossOrOnTheSideOfATriangle) {
     }
 }
 
+TEST_P(Surface, HasNoStepWhereTheStripBeyondAnEdgeMeetsTheWedgeBeyondACorner) {
+    std::vector<Vector> points;
+    for (const CalPoint& point : table) points.push_back({point.RawPressure, point.RawTemperature});
+    const std::vector<int> hull = Triangulate(points).Hull;
+
+    const TVornCal cal(table);
+    const auto at = [&](Vector place) {
+        const CalValues values = cal.Convert(place.X, place.Y);
+        return std::pair(values.Pressure, values.Temperature);
+    };
+    for (size_t i = 0; i < hull.size(); ++i) {
+        const Vector start = points[hull[i]];
+        const Vector end = points[hull[(i + 1) % hull.size()]];
+        const Vector along = Unit(end - start);
+        const Vector outward = Vector{} - TurnedLeft(along);
+        // The borders of the strip are the lines at right angles to the edge through its ends.
+        for (const Vector corner : {start, end}) {
+            for (const double distance : {1e4, 1e6}) {
+                const Vector on = corner + Vector{outward.X * distance, outward.Y * distance};
+                const auto [pressure, temperature] = at(on);
+                for (const double side : {-1e-3, 1e-3}) {
+                    const auto [nearPressure, nearTemperature] = at(on + Vector{along.X * side, along.Y * side});
+                    EXPECT_NEAR(nearPressure, pressure, 1e-4 + 1e-9 * std::abs(pressure));
+                    EXPECT_NEAR(nearTemperature, temperature, 1e-4 + 1e-9 * std::abs(temperature));
+                }
+            }
+        }
+    }
+}
+
 TEST(VornCal, GivesTheKnownValuesInsideAndBeyondEdgesAndCorners) {
     TVornCal cal;
     for (const QString name : {"sensor", "isotherms"}) {
