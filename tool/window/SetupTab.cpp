@@ -1,10 +1,27 @@
 #include "tool/window/SetupTab.h"
 
+#include <algorithm>
+
 #include "ui_MainForm.h"
 
 namespace quova {
+namespace {
+
+constexpr char LevelText[] = "Pressure Level:";
+constexpr char ChangeText[] = "Pressure Change:";
+
+}  // namespace
 
 SetupTab::SetupTab(Ui::MainForm& ui) : ui(ui), secondBurstLength(ui.ComboBoxBurstLength->itemText(1)) {
+    // The step grid stays in its place when the trigger mode changes: the label fits either text, and the edits that
+    // take turns below it are equally wide.
+    QLabel& levelLabel = *ui.LabelLevel;
+    levelLabel.setMinimumWidth(std::max(levelLabel.fontMetrics().horizontalAdvance(LevelText),
+                                        levelLabel.fontMetrics().horizontalAdvance(ChangeText)));
+    const int editWidth =
+        std::max(ui.SpinEditWindowLength->sizeHint().width(), ui.SpinEditTriggerDelay->sizeHint().width());
+    ui.SpinEditWindowLength->setMinimumWidth(editWidth);
+    ui.SpinEditTriggerDelay->setMinimumWidth(editWidth);
     ui.StringGridProgramCollar->setEnabled(false);
     connect(ui.ButtonDefaults, &QPushButton::clicked, this, &SetupTab::ButtonDefaultsClick);
     connect(ui.RadioGroupTrigger, &platform::RadioGroup::ItemIndexChanged, this, &SetupTab::RadioGroupTriggerChange);
@@ -51,7 +68,7 @@ void SetupTab::ButtonDefaultsClick() {
 
 void SetupTab::RadioGroupTriggerChange(int index) {
     const bool level = index == LevelTrigger;
-    ui.LabelLevel->setText(level ? "Pressure Level:" : "Pressure Change:");
+    ui.LabelLevel->setText(level ? LevelText : ChangeText);
     ui.LabelWindowLength->setVisible(!level);
     ui.SpinEditWindowLength->setVisible(!level);
     ui.LabelTriggerDelay->setVisible(level);

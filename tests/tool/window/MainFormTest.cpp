@@ -120,8 +120,14 @@ TEST_F(MainFormTest, ASetupIsEditedSavedAndReadBack) {
     EXPECT_EQ(Steps().Cell(1, 0) + Steps().Cell(2, 0) + Steps().Cell(3, 0), "5");
     QTest::keyClick(&Find(window, "SpinEditWindowLength"), Qt::Key_Up);
     EXPECT_EQ(Text("SpinEditWindowLength"), "213");
+    const auto gridLeft = [&] {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return Steps().mapTo(&window, QPoint()).x();
+    };
+    const int windowModeLeft = gridLeft();
     Press("RadioButtonLevel");
     EXPECT_EQ(Text("LabelLevel"), "Pressure Level:");
+    EXPECT_EQ(gridLeft(), windowModeLeft);
     EXPECT_FALSE(Find(window, "SpinEditWindowLength").isVisible());
     SetText(window, "ComboBoxPUnits", "Bar");
     SetText(window, "SpinEditLevel", "200");
