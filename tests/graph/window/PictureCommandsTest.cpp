@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "graph/window/GraphPane.h"
 #include "tests/graph/window/GraphWindow.h"
@@ -61,9 +62,13 @@ TEST_F(PictureCommandsTest, TheMetafileHoldsThePixels) {
                 HasSubstr(QString("(0, 0) - (%1, %2)").arg(shown.width() - 1).arg(shown.height() - 1).toStdString()));
     EXPECT_THAT(records, HasSubstr("EOF"));
 
-    // printemf steps over the bitmap. With a file header before it, that is a bmp file.
-    const QByteArray bitmap = folder.Read("zoom.emf").sliced(108 + 80);
-    EXPECT_EQ(QImage::fromData(QByteArray("BM\0\0\0\0\0\0\0\0\x36\0\0\0", 14) + bitmap, "bmp"), shown);
+    // printemf steps over the bitmap record; this reader draws it, as an embedded png.
+    OutputOf("emf2svg-conv", {"-i", folder.Path("zoom.emf"), "-o", folder.Path("zoom.svg")});
+    const auto drawn =
+        QRegularExpression("<image [^>]*base64,([^\"]+)\"").match(QString::fromLatin1(folder.Read("zoom.svg")));
+    ASSERT_TRUE(drawn.hasMatch());
+    const QImage decoded = QImage::fromData(QByteArray::fromBase64(drawn.captured(1).toLatin1()), "png");
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), shown);
 }
 
 TEST_F(PictureCommandsTest, PrintGraphPutsAllPagesIntoOneFile) {
