@@ -142,6 +142,23 @@ TEST_F(DataFileWriter, AlignsOtherCurvesToTheTimeBase) {
                 testing::HasSubstr("psi\r\n0.50000000,11,7\r\n1.00000000,11,8\r\n2.00000000,12,-999.250 \r\n"));
 }
 
+TEST_F(DataFileWriter, NumbersAnInfoPointsColumnAmongTheColumnsWithValues) {
+    AddGauge(store, {{1, 2}, {3, 4}});
+    store.Curves[AddGauge(store, {{5, 6}})].ScaleIndex = -1;
+    AddInfoPoint(store, 2, 1, "Top");
+    options.SaveList = {0, 3, 1, 0, 2};
+    options.Format.DecimalPlaces = 0;
+    EXPECT_THAT(Write().toStdString(),
+                testing::EndsWith(
+                    "(Hours)                ,psi              ,DegC\r\n0.00000000              ,1              ,3\r\n"
+                    "1.00000000              ,2              ,4 &1,0,0,Top,0,0,\r\n"));
+    CurveStore read;
+    support::ScriptedPrompts prompts;
+    ASSERT_TRUE(ReadDataFile(read, options.Path, ReadMode::Open, locale, prompts));
+    ASSERT_EQ(read.InfoPoints.size(), 1);
+    EXPECT_EQ(read.InfoPoints[0].CurveIndex, 2);
+}
+
 TEST_F(DataFileWriter, RefusesAHeaderThatCouldNotBeReadBack) {
     AddGauge(store, {{1}, {2}});
     folder.Write("out.rec", "older");
