@@ -907,6 +907,10 @@
         <source>To</source>
         <translation>Bis</translation>
     </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Wird gespeichert...</translation>
+    </message>
 </context>
 <context>
     <name>graph::SampleInfoPanel</name>

@@ -907,6 +907,10 @@
         <source>To</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Guardando...</translation>
+    </message>
 </context>
 <context>
     <name>graph::SampleInfoPanel</name>

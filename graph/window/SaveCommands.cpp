@@ -30,7 +30,7 @@ void SaveCommands::SaveAs1Click() {
         !workspace.AskChoice(question, LabelResGraph::tr("Yes"), LabelResGraph::tr("No"))) {
         return;
     }
-    const BusyScope busy(workspace, "Str_Saving...");
+    const BusyScope busy(workspace, LabelResGraph::tr("Saving..."));
     WriteDataFile(store, options, workspace.Locale, busy.Progress());
     store.DataModified = false;
 }
