@@ -46,7 +46,8 @@ bool IsDayFirst(const platform::Locale& locale) {
 }
 
 DateTimeFormat GuessDateTimeFormat(const QString& text, const platform::Locale& locale) {
-    const bool twelveHours = text.contains(u'm', Qt::CaseInsensitive);
+    // Only an AM or PM after the date means the 12-hour clock: "Mar" and "May" in the date do not.
+    const bool twelveHours = text.section(u' ', 1).contains(u'm', Qt::CaseInsensitive);
     const bool localeFits = locale.LongTimeFormat.contains(u' ') == twelveHours;
     return {GuessDateFormat(text, locale), localeFits ? locale.LongTimeFormat : TimeFormats().at(twelveHours ? 1 : 0)};
 }

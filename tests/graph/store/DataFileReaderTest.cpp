@@ -179,6 +179,8 @@ TEST(DateTimeFormat, IsGuessedFromAnExample) {
         {"2005/06/19 14:22:17", "yyyy/MM/dd HH:mm:ss"},
         {"06/19/2005 02:22:17 PM", "MM/dd/yyyy hh:mm:ss AMPM"},
         {"Jun-19-2005 14:22:17", "MMM-dd-yyyy HH:mm:ss"},
+        {"Mar/15/2024 14:22:17", "MMM/dd/yyyy HH:mm:ss"},
+        {"May.02.2024 02:22:17 pm", "MMM.dd.yyyy hh:mm:ss AMPM"},
         {"06.13.2005 14:22:17", "MM.dd.yyyy HH:mm:ss"},
         {"06/05/2005 14:22:17", "MM/dd/yyyy HH:mm:ss"},
         {"13.06.2005 14:22:17", "dd.MM.yyyy HH:mm:ss"},
