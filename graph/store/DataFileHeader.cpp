@@ -33,7 +33,9 @@ QString CalDateOf(const QString& line, char listSeparator) {
 }
 
 QString StartTextOf(const QString& line, char listSeparator) {
-    const QString text = AfterColon(line).replace(u'\t', u' ').replace(QLatin1Char(listSeparator), u' ');
+    // Either list separator may follow the date or the time: a file may come from a Graph under the other locale.
+    QString text = AfterColon(line).replace(u'\t', u' ').replace(QLatin1Char(listSeparator), u' ');
+    text.replace(u',', u' ').replace(u';', u' ');
     qsizetype inDate = std::max({text.indexOf(u'.'), text.indexOf(u'-'), text.indexOf(u'/')});
     if (inDate < 0) inDate = std::max<qsizetype>(text.lastIndexOf(u':'), 0);
     const QStringList words = text.mid(text.lastIndexOf(u' ', inDate) + 1).split(u' ', Qt::SkipEmptyParts);

@@ -16,8 +16,11 @@ struct ScriptedPrompts : graph::ReadPrompts {
     bool Continue = true;
     /// Messages and questions.
     QStringList Shown;
+    /// The start texts asked about.
+    QStringList AskedStarts;
 
-    graph::DateTimeFormat AskDateTimeFormat(const QString& /*text*/, const graph::DateTimeFormat& guess) override {
+    graph::DateTimeFormat AskDateTimeFormat(const QString& text, const graph::DateTimeFormat& guess) override {
+        AskedStarts << text;
         graph::DateTimeFormat format = guess;
         ChangeFormat(format);
         return format;

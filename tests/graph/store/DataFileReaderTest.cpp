@@ -102,6 +102,19 @@ TEST_F(DataFileReader, RowsKeepTheirRealTimesWhenTheUserMovesTheStart) {
     EXPECT_NEAR(Last().LastTime(), 3, 1e-8);
 }
 
+TEST_F(DataFileReader, AsksAboutTheStartWithoutTheFilesSeparators) {
+    for (const auto& fileLocale : {support::PointLocale(), support::CommaLocale()}) {
+        for (const char separator : {',', ';'}) {
+            locale = fileLocale;
+            prompts.AskedStarts.clear();
+            const QByteArray line = QByteArray("Start of job:") + separator + " 2024/03/15 08:00:00" + separator;
+            ASSERT_TRUE(Read(line + "\r\n0 1\r\n"));
+            EXPECT_THAT(prompts.AskedStarts, ElementsAre("2024/03/15 08:00:00")) << line.toStdString();
+            EXPECT_DOUBLE_EQ(Last().StartDate, support::SampleStart) << line.toStdString();
+        }
+    }
+}
+
 TEST_F(DataFileReader, ReportsAStartInAnotherFormat) {
     prompts.ChangeFormat = [](DateTimeFormat& format) { format.Date = "yyyy/MM/dd"; };
     ASSERT_TRUE(Read("Start: 06/05/2005 10:00:00\n0 1\n"));
