@@ -51,6 +51,24 @@ void ClickInGraph(benchmark::State& state) {
 }
 BENCHMARK(ClickInGraph)->Arg(1000)->Arg(Million)->Unit(benchmark::kMillisecond);
 
+/// The band follows the mouse over curves that are already traced.
+void DragRubberBand(benchmark::State& state) {
+    const auto window = WindowWith(static_cast<int>(state.range()));
+    GraphPane& pane = *window->findChild<GraphPane*>("PanelFullGraph");
+    const QPoint anchor = pane.PlotRect().topLeft() + QPoint(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, anchor, anchor, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&pane, &press);
+    int x = 0;
+    for (auto _ : state) {
+        x = (x + 37) % (pane.PlotRect().width() - 10);
+        const QPoint place = anchor + QPoint(x + 5, pane.PlotRect().height() / 2);
+        QMouseEvent move(QEvent::MouseMove, place, place, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(&pane, &move);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(DragRubberBand)->Arg(1000)->Arg(Million)->Unit(benchmark::kMillisecond);
+
 /// Each time in a new main window, so that nothing is left from an earlier opening.
 void OpenDataTable(benchmark::State& state) {
     std::unique_ptr<TForm1> window;
@@ -82,6 +100,7 @@ bench::Target AtMostTwice(const std::string& title, const std::string& name) {
 
 const bench::Target targets[] = {
     AtMostTwice("A click in a graph, with the data table open", "ClickInGraph"),
+    AtMostTwice("Dragging a rubber band", "DragRubberBand"),
     AtMostTwice("Opening the data table", "OpenDataTable"),
     AtMostTwice("Scrolling the data table", "ScrollDataTable"),
 };

@@ -89,6 +89,8 @@ void CalibrationCommands::Apply(const QString& path, const std::function<void(co
         return;
     }
     store.ZoomResetPending = true;
+    // The status line may show a raw value.
+    workspace.SetStatus({});
     workspace.RefreshGraphs();
 }
 

@@ -114,6 +114,8 @@ void CurveCommands::ActionDifferenceExecute() {
     // Arrows that cannot be seen must not select anything.
     if (!store.ScaleOf(curve)) store.ClearArrows();
     store.UpdateGroupLength(curve, workspace.Locale);
+    // The status line shows a sample of the curve that was active.
+    workspace.SetStatus({});
     workspace.RefreshGraphs();
 }
 

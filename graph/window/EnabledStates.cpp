@@ -16,6 +16,9 @@ void UpdateEnabledStates(const Workspace& workspace, MainControls& ui) {
     const bool left = store.Active().HasSample(store.LeftArrowIndex);
     const bool right = store.Active().HasSample(store.RightArrowIndex);
     const bool timeArrow = store.LeftArrowTime != -1 || store.RightArrowTime != -1;
+    // Without this the scope AllCurves could delete only from the data window.
+    const bool timeRange =
+        store.Scope == SelectionScope::AllCurves && store.LeftArrowTime != -1 && store.RightArrowTime != -1;
     const TCorrespond* group = store.ActiveCurve > 0 ? store.GroupOf(store.ActiveCurve) : nullptr;
     // A calculation sets the flag at once; the points reach the group only when the gradient window closes.
     const bool hasGradient = group && (group->GradientChecked || !group->Gradient.Points.empty());
@@ -32,7 +35,7 @@ void UpdateEnabledStates(const Workspace& workspace, MainControls& ui) {
     Enable(store.ZoomLevel > 1, {ui.MenuItemZoomOut, ui.MenuItemZoomReset});
     Enable(left || right || timeArrow, {ui.ActionResetRange});
     Enable(left || right || store.SelectedInfoPoint >= 0, {ui.MenuItemPointInfo});
-    Enable(left || right, {ui.MenuItemDeletePoints});
+    Enable(left || right || timeRange, {ui.MenuItemDeletePoints});
     Enable(left && right, {ui.MenuItemFilterPoints, ui.MenuItemShiftTime, ui.MenuItemAddOffset, ui.MenuItemMultiplyGain,
                            ui.MenuItemSmooth, ui.MenuItemCalculateGradients});
     Enable(hasGradient, {ui.MenuItemReopenGradients});

@@ -75,6 +75,7 @@ TEST_F(GraphWindow, SmoothAndFilter) {
 
 TEST_F(GraphWindow, DifferenceMakesACurveInAGroupOfItsOwn) {
     Open({{10, 20}, {1, 2}});
+    Click("MenuItemSelectAll");
     Store().LeftArrowIndex = 1;
     dialogs
         .Expect("FormDifference",
@@ -93,6 +94,7 @@ TEST_F(GraphWindow, DifferenceMakesACurveInAGroupOfItsOwn) {
     EXPECT_THAT(Store().GraphScales.at(3).Curves, ElementsAre(3));
     EXPECT_EQ(Store().CorrespondList.at(1).NumSamples, "2");
     EXPECT_EQ(Store().LeftArrowIndex, 1);
+    EXPECT_EQ(support::TextOf(*window, "LabelStatus"), "");
 }
 
 TEST_F(GraphWindow, SyncMovesTheChosenCurves) {
@@ -127,8 +129,10 @@ TEST_F(GraphWindow, CalibrationsConvertInPlaceOrNotAtAll) {
     Click("MenuItemVornCal");
     EXPECT_EQ(Store(), raw);
 
+    Click("MenuItemSelectAll");
     dialogs.File(cff).File(cft);
     Click("MenuItemCoefficients");
+    EXPECT_EQ(support::TextOf(*window, "LabelStatus"), "") << "no raw value stays in view";
     EXPECT_THAT(Values(Store().Curves[1]), ElementsAre(20.5, 40.5));
     EXPECT_THAT(Values(Store().Curves[2]), ElementsAre(1, 2));
 

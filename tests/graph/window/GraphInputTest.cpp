@@ -81,6 +81,17 @@ TEST_F(Graphs, InTheScopeAllCurvesTheArrowsAreTimes) {
 
     Click("RadioButtonActiveCurve");
     EXPECT_FALSE(Enabled("ActionResetRange"));
+
+    Click("RadioButtonAllCurves");
+    ClickAt(Full(), 0.5);
+    EXPECT_FALSE(Enabled("ButtonDeletePoints")) << "one time arrow deletes nothing";
+    ClickAt(Full(), 0.7, Qt::RightButton);
+    dialogs.Choice("Delete ALL points between arrows?", "Yes");
+    Key(Qt::Key_Delete);
+    for (const int curve : {1, 2}) {
+        EXPECT_THAT(support::Times(Store().Curves[curve]), testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+    }
+    EXPECT_THAT(support::Values(Store().Curves[2]), testing::ElementsAre(50, 51, 52, 53, 54, 58, 59, 60));
 }
 
 TEST_F(Graphs, TheLegendAndTheListChooseTheActiveCurve) {
