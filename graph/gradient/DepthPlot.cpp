@@ -102,7 +102,7 @@ QString DepthLabel(double tvd, const platform::Locale& locale) {
 }
 
 QString DepthLabelAt(const TGradientCurve& gradient, int step, const platform::Locale& locale) {
-    // A gradient that has never been filled counts its steps. A range that ends at 0 lies above the reference point.
+    // Only a gradient that has never been filled counts its steps: one whose range ends at 0 lies above the reference.
     const bool unset = gradient.MinTVD == 0 && gradient.MaxTVD == 0;
     return DepthLabel(unset ? step : gradient.MinTVD + step * (gradient.MaxTVD - gradient.MinTVD) / 10, locale);
 }
