@@ -58,8 +58,7 @@ void DepthPlot::LineDown(int tenth) const {
 void DepthPlot::DrawDepthLabels(int gap) const {
     canvas.SetTextColor(Qt::black);
     for (int i = 0; i <= 10; i += IsTall() ? 1 : 2) {
-        const double tvd = gradient.MaxTVD == 0 ? i : gradient.MinTVD + i * (gradient.MaxTVD - gradient.MinTVD) / 10;
-        const QString text = DepthLabel(tvd, locale);
+        const QString text = DepthLabelAt(gradient, i, locale);
         canvas.TextOut(area.left() - canvas.TextWidth(text) - gap,
                        area.top() + i * (area.height() / 10) - canvas.TextHeight() / 2, text);
     }
@@ -100,6 +99,12 @@ QString ValueLabel(double value, const platform::Locale& locale) {
 
 QString DepthLabel(double tvd, const platform::Locale& locale) {
     return platform::FormatNumber(tvd, 9, 0, locale);
+}
+
+QString DepthLabelAt(const TGradientCurve& gradient, int step, const platform::Locale& locale) {
+    // Only a gradient that has never been filled counts its steps: one whose range ends at 0 lies above the reference.
+    const bool unset = gradient.MinTVD == 0 && gradient.MaxTVD == 0;
+    return DepthLabel(unset ? step : gradient.MinTVD + step * (gradient.MaxTVD - gradient.MinTVD) / 10, locale);
 }
 
 }  // namespace graph

@@ -69,5 +69,7 @@ private:
 /// A value of an axis, as its label shows it.
 QString ValueLabel(double value, const platform::Locale& locale);
 QString DepthLabel(double tvd, const platform::Locale& locale);
+/// The label of one of the ten steps down the depth axis.
+QString DepthLabelAt(const TGradientCurve& gradient, int step, const platform::Locale& locale);
 
 }  // namespace graph

@@ -212,10 +212,11 @@ void WriteGradientFile(const QString& path, const GradientState& state) {
     lines << state.Gg << state.Lg << FlagText(false);
 
     lines << QString(TvdFileHeadings[0]) + Separator + TvdFileHeadings[1];
-    for (const auto& row : state.Tvd) {
-        if (row[0].isEmpty() && row[1].isEmpty()) break;
-        lines << RowText(row);
-    }
+    // A row left empty by mistake must not lose those typed below it. Its line is a lone separator, which the reader
+    // takes as a row like any other.
+    auto end = state.Tvd.end();
+    while (end != state.Tvd.begin() && (end - 1)->at(0).isEmpty() && (end - 1)->at(1).isEmpty()) --end;
+    for (auto row = state.Tvd.begin(); row != end; ++row) lines << RowText(*row);
     lines << "";
     AppendWell(lines, state.Well);
 

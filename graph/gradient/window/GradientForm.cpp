@@ -153,7 +153,11 @@ void TFormGradient::Present(const QString& initialFolder) {
     show();
     raise();
     activateWindow();
-    if (!wasHidden) return;
+    if (!wasHidden) {
+        // Kept for a later showing, the request would bring up a file dialog in the midst of another command.
+        if (std::exchange(openOnShow, false)) platform::RunGuarded(this, [this] { OpenGradientFile(); });
+        return;
+    }
     ui->StringGridGrad->clearSelection();
     platform::RunGuarded(this, [this] {
         if (!std::exchange(openOnShow, false) || !OpenGradientFile()) ButtonWellInfoClick();

@@ -31,9 +31,10 @@ public:
     /// Derives all that follows from the measured points, shows it, and clears the selection.
     void FillGradientTable();
 
-    /// The next time that the window comes up, it opens a gradient file.
+    /// The next time that the window is presented, it opens a gradient file.
     void SetOpenOnShow(bool open) { openOnShow = open; }
-    /// Brings the window to the front. If it was hidden, it then asks for the well information or for a file.
+    /// Brings the window to the front, and opens a gradient file if one is asked for. If it was hidden and none is
+    /// opened, it then asks for the well information.
     /// Its file dialogs start in `initialFolder` until one of them has been used.
     void Present(const QString& initialFolder);
 

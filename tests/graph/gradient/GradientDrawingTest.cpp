@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "graph/gradient/DepthPlot.h"
 #include "graph/gradient/GradientGraph.h"
 #include "graph/gradient/ReportGradientChart.h"
 #include "tests/graph/gradient/Survey.h"
@@ -58,6 +59,18 @@ TEST(GradientGraph, PointsPerforationsAndTheArrowLieWhereTheScalesSay) {
     const QImage selected = GraphOf(state, {4, 0});
     EXPECT_EQ(selected.pixelColor(stop - QPoint(0, 20)), Qt::black);
     EXPECT_GT(Count(selected, Maroon, perfLine.translated(0, 1)), 300);
+}
+
+TEST(GradientGraph, TheDepthLabelsFollowTheRangeAlsoAboveTheReference) {
+    const std::tuple<double, double, const char*, const char*> cases[] = {
+        {500, 4210, "500", "4,210"}, {-20, 0, "-20", "0"}, {0, 0, "0", "10"}};
+    for (const auto& [min, max, top, bottom] : cases) {
+        TGradientCurve gradient;
+        gradient.MinTVD = min;
+        gradient.MaxTVD = max;
+        EXPECT_EQ(DepthLabelAt(gradient, 0, {}), top);
+        EXPECT_EQ(DepthLabelAt(gradient, 10, {}), bottom);
+    }
 }
 
 TEST(ReportGradientChart, ColourAndPerforationsAreChoices) {

@@ -53,6 +53,7 @@ TEST_F(GradientFiles, TextsThatLookLikeItsMarksComeBackInTheirPlaces) {
     state.Well.Items[18] = {"X-over:", "1", "To", "2X"};
     state.Well.Items2[0] = {"PBTD:", "5X"};
     state.Tvd.resize(150, {"6000", "5000"});
+    state.Tvd[3] = {};
     WriteGradientFile(path, state);
     const QByteArray written = folder.Read("well.dat");
 

@@ -168,6 +168,23 @@ TEST_F(GradientWindow, AGradientFileBecomesAGroupOfItsOwn) {
     EXPECT_EQ(Store().CorrespondList[1].MPP, "1885.000");
 }
 
+TEST_F(GradientWindow, AFileAskedForWhileTheWindowIsOpenIsOpenedAtOnce) {
+    OpenSurvey("A");
+    Calculate();
+    WriteGradientFile(folder.Path("well.grd"), support::SurveyWithInterface());
+    dialogs.File(folder.Path("well.grd")).Press(WellForm, "ButtonOK");
+    Click("OpenSavedGradient1");
+    ASSERT_EQ(Store().CorrespondList.size(), 2);
+    EXPECT_EQ(Store().CorrespondList[0].Gradient.Points.size(), 6);
+    EXPECT_EQ(Grid().Cell(GradColDepthMD, 3), "Phase Change");
+
+    // Nothing is left over for a later showing to open.
+    Form().close();
+    dialogs.Press(WellForm, "ButtonOK");
+    Click("MenuItemReopenGradients");
+    EXPECT_EQ(Store().CorrespondList.size(), 2);
+}
+
 TEST_F(GradientWindow, TheCurvesOfALoadedGradientDisturbNoDataAndCloseWithoutTrace) {
     WriteGradientFile(folder.Path("well.grd"), support::SurveyState());
     dialogs.File(folder.Path("well.grd")).Press(WellForm, "ButtonOK");
