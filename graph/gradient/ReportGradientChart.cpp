@@ -49,8 +49,7 @@ public:
         canvas.Rectangle(area.adjusted(-2, -2, 2, 2));
         plot.DrawDepthLabels(10);
         for (const ValueAxis& axis : axes) DrawScale(axis);
-        plot.DrawDepthCaption(area.left() - canvas.TextWidth("I." + DepthLabel(gradient.MaxTVD, options.Locale)) -
-                              Lines(1));
+        plot.DrawDepthCaption(area.left() - DepthLabelRoom() - Lines(1));
         if (perfs) DrawPerfLegend();
     }
 
@@ -60,11 +59,26 @@ private:
     int Pixel() const { return std::max(options.Font.pixelSize() / 9, 1); }
     int Blanks(int count) const { return canvas.TextWidth(QString(count, u' ')); }
 
+    /// Left of the plot: the widest depth label, which has thousands separators, with a gap for the caption.
+    int DepthLabelRoom() const {
+        const double last = gradient.MaxTVD == 0 ? 10 : gradient.MaxTVD;
+        return std::max(canvas.TextWidth("I." + DepthLabel(gradient.MaxTVD == 0 ? 0 : gradient.MinTVD, options.Locale)),
+                        canvas.TextWidth("I." + DepthLabel(last, options.Locale)));
+    }
+
+    /// The depth labels and their caption stand left of the plot, and the last value labels are centred on its right
+    /// edge: all of them stay inside the chart, which may reach the edge of the paper. Absurd values get no more
+    /// room than a plot can spare.
     QRect PlotArea() const {
-        const int labelWidth = std::max(canvas.TextWidth(ValueLabel(gradient.MinTVD, options.Locale)),
-                                        canvas.TextWidth(ValueLabel(gradient.MaxTVD, options.Locale)));
-        return outer.adjusted(labelWidth + Lines(1), Lines(4), -canvas.TextWidth("I"),
-                              -Lines(gradient.HasSecondary ? 3 : 1));
+        const int labelWidth = std::max({canvas.TextWidth(ValueLabel(gradient.MinTVD, options.Locale)),
+                                         canvas.TextWidth(ValueLabel(gradient.MaxTVD, options.Locale)),
+                                         std::min(DepthLabelRoom(), outer.width() / 4)});
+        int lastLabel = canvas.TextWidth(ValueLabel(gradient.MaxPrimary, options.Locale));
+        if (gradient.HasSecondary) {
+            lastLabel = std::max(lastLabel, canvas.TextWidth(ValueLabel(gradient.MaxSecondary, options.Locale)));
+        }
+        const int rightRoom = std::max(canvas.TextWidth("I"), std::min(lastLabel / 2 + 1, outer.width() / 8));
+        return outer.adjusted(labelWidth + Lines(1), Lines(4), -rightRoom, -Lines(gradient.HasSecondary ? 3 : 1));
     }
 
     void DrawGrid() {

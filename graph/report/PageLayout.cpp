@@ -10,6 +10,11 @@ namespace {
 
 constexpr int RuleWidth = 8;
 
+/// Between the last header line and the rule under it, which stands an eighth of a line above the band's end.
+int HeaderGap(int lineHeight) {
+    return lineHeight / 4;
+}
+
 QStringList HeaderLinesOf(const ReportOptions& options) {
     QStringList lines = options.CheckBoxHeader ? options.MemoHeader : QStringList();
     while (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
@@ -24,7 +29,8 @@ void DrawRule(platform::Canvas& canvas, const PageLayout& layout, int y) {
 /// Returns the width of the block.
 int DrawHeaderLines(platform::Canvas& canvas, const PageLayout& layout) {
     if (layout.HeaderLines.isEmpty()) return 0;
-    const int pitch = std::min<int>(layout.SmallLine, layout.HeaderHeight / layout.HeaderLines.size());
+    const int pitch = std::min<int>(layout.SmallLine,
+                                    (layout.HeaderHeight - HeaderGap(layout.SmallLine)) / layout.HeaderLines.size());
     canvas.SetFont(layout.Font(ReportTextSmall * pitch / layout.SmallLine));
     const int width = std::min(WidestText(canvas, layout.HeaderLines), layout.Width);
     const int left = layout.Left + (layout.Width - width) / 2;
@@ -52,7 +58,9 @@ PageLayout::PageLayout(const ReportOptions& options, const platform::Paper& pape
       Height(paper.Size.height() - Top - BottomMargin),
       HeaderLines(HeaderLinesOf(options)),
       // A header that would leave less than half the page is written smaller.
-      HeaderHeight(std::clamp<qsizetype>(HeaderLines.size() * SmallLine, Height / 20, Height / 2)) {}
+      HeaderHeight(std::clamp<qsizetype>(
+          HeaderLines.isEmpty() ? 0 : HeaderLines.size() * SmallLine + HeaderGap(SmallLine), Height / 20, Height / 2)) {
+}
 
 QFont PageLayout::Font(int height) const {
     return platform::MakeFont(FontFace, Paper.FromHundredthsMm(height));

@@ -107,9 +107,20 @@ TEST_F(Composition, LayoutFollowsMarginsAndHeader) {
     EXPECT_EQ(QRect(plain.Left, plain.Top, plain.Width, plain.Height), QRect(495, 210, 4017, 6246));
     EXPECT_EQ(plain.HeaderHeight, 312);
     Options.MemoHeader = QStringList("") + Numbered("line", 7) + QStringList{"", ""};
-    EXPECT_EQ(PageLayout(Options, Paper).HeaderHeight, 8 * plain.SmallLine);
+    EXPECT_EQ(PageLayout(Options, Paper).HeaderHeight, 8 * plain.SmallLine + plain.SmallLine / 4);
     Options.CheckBoxHeader = false;
     EXPECT_EQ(PageLayout(Options, Paper).HeaderHeight, 312);
+
+    // The descenders of the last header line keep clear of the rule, also when the lines are set smaller.
+    Options.CheckBoxHeader = true;
+    Only({&O::CheckBoxCover, &O::CheckBoxComments});
+    for (const int lines : {8, 200}) {
+        Options.MemoHeader = Numbered("gauging", lines);
+        Print();
+        const PageLayout layout(Options, Paper);
+        const double rule = layout.BodyTop() - layout.SmallLine / 8 - 4;
+        EXPECT_LT(pages[1].RectOf("gauging" + QString::number(lines)).bottom(), rule) << lines;
+    }
 }
 
 TEST_F(Composition, CoverShowsTheLogoAlwaysAndTheHeaderOnlyWhenTicked) {
@@ -309,13 +320,14 @@ TEST_F(Composition, NothingIsLostWhateverTheMarginsAndThePaper) {
     AddInfoPoint(Store, curve, 3, "A label of unusual length, as someone may type").Comments = "note1 note2";
     Store.InfoPoints[0].GradientPoint = true;
     AddTool("B2", 20);
-    AddGradient(5, false);
+    // Deep enough for thousands separators in the chart's depth labels.
+    AddGradient(12, false);
     Options.EditHeading = Numbered("heading", 8).join(u' ');
     Options.EditCompanyName = Gradient.Well.CustName = Numbered("name", 12).join(u' ');
     Options.StringGridItems.fill({"OpenHole:", "12345.678", "To", "23456.789"});
     Gradient.Well.Items = Options.StringGridItems;
     Options.SpinEditDecimal = Gradient.Decimals = 10;
-    Options.CheckBoxGraph = Options.CheckBoxGradGraph = false;
+    Options.CheckBoxGraph = false;
 
     for (const auto& [margins, headerLines] : {std::pair{0, 0}, {25, 0}, {25, 200}}) {
         SetMargins(margins);
