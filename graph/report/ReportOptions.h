@@ -58,7 +58,7 @@ struct ReportOptions {
     bool CheckBoxFax = true;
     QString EditFax = "(555) 555-0101";
     bool CheckBoxAddress = true;
-    QStringList MemoAddress;
+    QStringList MemoAddress = {"street", "town", "country"};
     bool CheckBoxEmail = true;
     QString EditEmail = "name@example.com";
     bool CheckBoxServiceCompany = true;

@@ -72,7 +72,7 @@ TEST_F(ReportFiles, SetupFileHasItsLinesInOrder) {
     QByteArray expected = "-report-|" + on(2) + "Pressure Test Report|" + on(8) +
                           "top|TRUE||TRUE|TRUE|FALSE|TRUE|2|30|TRUE|Arial|3|8|10|9|TRUE|"
                           "-company-|TRUE|company name|TRUE|engineer|TRUE|(555) 555-0100|TRUE|(555) "
-                          "555-0101|TRUE|TRUE|name@example.com|TRUE|service company|"
+                          "555-0101|TRUE|street|town|country|TRUE|name@example.com|TRUE|service company|"
                           "-wellinfo-|" +
                           on(8) + "FALSE|" + on(3) + "-toolinfo-|" + on(13) + "FALSE|" + on(2) + "-testinfo-|" + on(8) +
                           "FALSE|" + on(8) + "-gradient-|" + on(3) + "FALSE|TRUE|";
