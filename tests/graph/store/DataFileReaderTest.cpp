@@ -115,6 +115,13 @@ TEST_F(DataFileReader, AsksAboutTheStartWithoutTheFilesSeparators) {
     }
 }
 
+TEST_F(DataFileReader, TheGroupTakesTheSerialNumberTheUserConfirms) {
+    prompts.ChangeOptions = [](CurveOptions& options) { options.SerialNumber = "77777"; };
+    ASSERT_TRUE(Read("Serial Number: 40217\nTime A B\n0 1 2\n1 2 3\n"));
+    ASSERT_TRUE(Read("Serial Number: 40217\nTime A B\n0 1 2\n1 2 3\n"));
+    for (const TCorrespond& group : store.CorrespondList) EXPECT_EQ(group.SerialNumber, "77777");
+}
+
 TEST_F(DataFileReader, ReportsAStartInAnotherFormat) {
     prompts.ChangeFormat = [](DateTimeFormat& format) { format.Date = "yyyy/MM/dd"; };
     ASSERT_TRUE(Read("Start: 06/05/2005 10:00:00\n0 1\n"));
