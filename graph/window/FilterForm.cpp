@@ -4,6 +4,11 @@
 #include "ui_FilterForm.h"
 
 namespace graph {
+namespace {
+
+constexpr QColor JumpOptionColor(118, 211, 222);
+
+}  // namespace
 
 TFormFilter::TFormFilter(QWidget* parent, const FilterSettings& settings)
     : Form(parent), ui(std::make_unique<Ui::TFormFilter>()) {
@@ -20,6 +25,12 @@ TFormFilter::TFormFilter(QWidget* parent, const FilterSettings& settings)
     ui->ComboBoxInEquality->setCurrentIndex(settings.Comparison);
     ui->CheckBoxPercent->setChecked(settings.KeepJumps);
     ui->CheckBoxFilterAllPoints->setChecked(settings.AllPoints);
+    // The option that spares jumps stands on a field of its own colour.
+    QPalette field = ui->CheckBoxPercent->palette();
+    field.setColor(QPalette::Window, JumpOptionColor);
+    ui->CheckBoxPercent->setPalette(field);
+    ui->CheckBoxPercent->setBackgroundRole(QPalette::Window);
+    ui->CheckBoxPercent->setAutoFillBackground(true);
 
     connect(ui->ComboBoxFilterType, &QComboBox::currentIndexChanged, this, &TFormFilter::UpdateControls);
     UpdateControls();

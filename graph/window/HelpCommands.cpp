@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QPainter>
+#include <QTabBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -16,6 +18,37 @@
 namespace graph {
 namespace {
 
+constexpr QColor TabFill(204, 204, 204);
+
+/// Paints the tabs of a bar as flat grey fields, each with its caption in the middle.
+class FlatTabs : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        auto& bar = static_cast<QTabBar&>(*watched);
+        QPainter painter(&bar);
+        for (int tab = 0; tab < bar.count(); ++tab) {
+            // The chosen tab stands a little higher, and opens onto its page.
+            const bool chosen = tab == bar.currentIndex();
+            const QRect field = bar.tabRect(tab).adjusted(0, chosen ? 0 : 2, -1, chosen ? 0 : -1);
+            painter.fillRect(field, TabFill);
+            painter.setPen(bar.palette().color(QPalette::Dark));
+            if (chosen) {
+                painter.drawPolyline(
+                    QPolygon({field.bottomLeft(), field.topLeft(), field.topRight(), field.bottomRight()}));
+            } else {
+                painter.drawRect(field);
+            }
+            painter.setPen(bar.palette().color(QPalette::WindowText));
+            painter.drawText(field, Qt::AlignCenter, bar.tabText(tab));
+        }
+        return true;
+    }
+};
+
 /// Accepted if the user asks for the help file.
 class TFormAbout : public platform::Form {
 public:
@@ -24,6 +57,7 @@ public:
         ui.setupUi(this);
         ui.ImageLogo->setPixmap(LogoPicture({384, 112}));
         ui.LabelVersion->setText(BrandCaption());
+        ui.PageControl1->tabBar()->installEventFilter(new FlatTabs(this));
         FixSize({552, 303});
     }
 };

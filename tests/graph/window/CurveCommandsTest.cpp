@@ -61,6 +61,8 @@ TEST_F(GraphWindow, SmoothAndFilter) {
     dialogs
         .Expect("FormFilter",
                 [](QDialog& form) {
+                    const QImage jumpOption = support::Find<QWidget>(form, "CheckBoxPercent").grab().toImage();
+                    EXPECT_EQ(jumpOption.pixelColor(jumpOption.width() - 1, 0), QColor(118, 211, 222));
                     support::SetText(form, "SpinEditRate", "8");
                     support::Click(form, "ButtonCancel");
                 })

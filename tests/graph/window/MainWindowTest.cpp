@@ -1,5 +1,6 @@
 #include <QDesktopServices>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTextBrowser>
 
 #include "tests/graph/window/GraphWindow.h"
@@ -65,7 +66,17 @@ TEST_F(GraphWindow, TheAboutBoxOpensTheHelpFileOrSaysThatItIsMissing) {
     const QSignalSpy opened(&viewer, &QTextBrowser::anchorClicked);
     QDesktopServices::setUrlHandler("file", &viewer, "anchorClicked");
 
-    dialogs.Press("FormAbout", "ButtonOpenHelp").Message(folder.Path("GraphHelp.pdf") + " : file not found");
+    dialogs
+        .Expect("FormAbout",
+                [](QDialog& form) {
+                    // Both tabs are flat grey fields.
+                    QTabBar& tabs = *form.findChild<QTabBar*>();
+                    const QImage drawn = tabs.grab().toImage();
+                    for (const int tab : {0, 1})
+                        EXPECT_EQ(drawn.pixelColor(tabs.tabRect(tab).topLeft() + QPoint(3, 3)), QColor(204, 204, 204));
+                    support::Click(form, "ButtonOpenHelp");
+                })
+        .Message(folder.Path("GraphHelp.pdf") + " : file not found");
     Click("ButtonHelp");
 
     folder.Write("GraphHelp.pdf", "%PDF");
