@@ -58,8 +58,19 @@ public:
         ui.ImageLogo->setPixmap(LogoPicture({384, 112}));
         ui.LabelVersion->setText(BrandCaption());
         ui.PageControl1->tabBar()->installEventFilter(new FlatTabs(this));
+        buttons = ui.ButtonClose;
         FixSize({552, 303});
     }
+
+protected:
+    /// The box is white; the stone texture shows only in the strip that holds the buttons.
+    void paintEvent(QPaintEvent*) override {
+        const int strip = buttons->geometry().top() - layout()->spacing();
+        QPainter(this).fillRect(0, 0, width(), strip, Qt::white);
+    }
+
+private:
+    QWidget* buttons = nullptr;
 };
 
 }  // namespace

@@ -74,6 +74,10 @@ TEST_F(GraphWindow, TheAboutBoxOpensTheHelpFileOrSaysThatItIsMissing) {
                     const QImage drawn = tabs.grab().toImage();
                     for (const int tab : {0, 1})
                         EXPECT_EQ(drawn.pixelColor(tabs.tabRect(tab).topLeft() + QPoint(3, 3)), QColor(204, 204, 204));
+                    // On a white box, with the texture in the strip of the buttons.
+                    const QImage box = form.grab().toImage();
+                    EXPECT_EQ(box.pixelColor(1, 1), Qt::white);
+                    EXPECT_NE(box.pixelColor(1, box.height() - 2), Qt::white);
                     support::Click(form, "ButtonOpenHelp");
                 })
         .Message(folder.Path("GraphHelp.pdf") + " : file not found");
