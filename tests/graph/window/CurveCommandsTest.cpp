@@ -145,5 +145,17 @@ TEST_F(GraphWindow, CalibrationsConvertInPlaceOrNotAtAll) {
     EXPECT_FALSE(Store().DataModified);
 }
 
+TEST_F(GraphWindow, TheQuartzFilterLineDividesTheCountsBy2To24) {
+    Open({{1 << 24, 2 << 24}, {3 << 24, 1 << 23}});
+    Click("MenuItemSelectAll");
+    // The first curve becomes the second curve's variable, whose scale and offset only the normal mode uses.
+    const QString cff = folder.Write("q.cff", "\n\n\n1 0 5.0 7\n0 0 5.0 7\n0 1\n1 0\n");
+    const QString cft = folder.Write("q.cft", "\n\n\n0 0 1.0 0\n0 0 1.0 0\n4\n1 0\n");
+    dialogs.File(cff, 1).File(cft);
+    Click("MenuItemCoefficients");
+    EXPECT_THAT(Values(Store().Curves[1]), ElementsAre(3, 0.5));
+    EXPECT_THAT(Values(Store().Curves[2]), ElementsAre(4, 4));
+}
+
 }  // namespace
 }  // namespace graph
