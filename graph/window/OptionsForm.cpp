@@ -3,6 +3,12 @@
 #include "ui_OptionsForm.h"
 
 namespace graph {
+namespace {
+
+/// Sets off the choice that changes what a click in the graphs does.
+constexpr QColor MoveZoomColor(83, 202, 215);
+
+}  // namespace
 
 TFormOptions::TFormOptions(QWidget* parent, const Preferences& preferences)
     : Form(parent), initial(preferences), ui(std::make_unique<Ui::TFormOptions>()) {
@@ -17,6 +23,11 @@ TFormOptions::TFormOptions(QWidget* parent, const Preferences& preferences)
 TFormOptions::~TFormOptions() = default;
 
 void TFormOptions::SetupOptions() {
+    QPalette moveZoom = ui->CheckBoxMoveZoom->palette();
+    moveZoom.setColor(QPalette::Window, MoveZoomColor);
+    ui->CheckBoxMoveZoom->setPalette(moveZoom);
+    ui->CheckBoxMoveZoom->setBackgroundRole(QPalette::Window);
+    ui->CheckBoxMoveZoom->setAutoFillBackground(true);
     ui->RadioGroupToolBarLoc->SetItemIndex(initial.ToolBarAlign ? 1 : 0);
     ui->RadioGroupTimeFormat->SetItemIndex(initial.RealTimeFormat ? 1 : 0);
     ui->RadioGroupDrawSpeed->SetItemIndex(initial.DrawSpeed);

@@ -197,7 +197,16 @@ TEST_F(Graphs, PreferencesTakeEffectWhenConfirmed) {
             support::Click(form, button);
         };
     };
-    dialogs.Expect("FormOptions", fillIn("ButtonCancel")).Expect("FormOptions", fillIn("ButtonOK"));
+    const auto moveZoomColour = [](QDialog& form) {
+        auto& box = support::Find<QWidget>(form, "CheckBoxMoveZoom");
+        const QImage picture = box.grab().toImage();
+        return picture.pixelColor(picture.width() - 2, picture.height() / 2);
+    };
+    dialogs.Expect("FormOptions", [&](QDialog& form) {
+        EXPECT_EQ(moveZoomColour(form), QColor(83, 202, 215));
+        fillIn("ButtonCancel")(form);
+    });
+    dialogs.Expect("FormOptions", fillIn("ButtonOK"));
     Click("MenutItemPreferences");
     EXPECT_EQ(State().Prefs, Preferences());
     Click("MenutItemPreferences");
