@@ -52,13 +52,13 @@ SampleInfoPanel::SampleInfoPanel(Workspace& workspace, MainControls& controls)
 SampleInfoPanel::~SampleInfoPanel() = default;
 
 void SampleInfoPanel::ShowActiveSample(int sample) {
-    ShowSample(store.ActiveCurve, sample);
+    ShowSample(store.ActiveCurve, sample, Beside::Arrow);
     workspace.SetStatus(SampleStatus(sample, 6, ui->EditTime->text()) + ValueStatus(*ui->LabelValue1, *ui->EditValue1) +
                         ValueStatus(*ui->LabelValue2, *ui->EditValue2));
 }
 
 void SampleInfoPanel::ShowInfoPoint(const TInfoPoint& point) {
-    ShowSample(point.CurveIndex, point.PointIndex);
+    ShowSample(point.CurveIndex, point.PointIndex, Beside::InfoPoint);
     const QString hours = platform::FormatFixed(store.SampleOf(point)->Time, 12, 8, workspace.Locale);
     workspace.SetStatus(SampleStatus(point.PointIndex, 7, hours) + ValueStatus(*ui->LabelValue1, *ui->EditValue1));
 }
@@ -71,16 +71,17 @@ void SampleInfoPanel::Follow(Change change) {
     // An edit or another time format must not leave old numbers standing.
     const TInfoPoint* selected = workspace.Tool == MouseTool::InfoPoint ? store.SelectedPoint() : nullptr;
     if (selected) {
-        ShowSample(selected->CurveIndex, selected->PointIndex);
+        ShowSample(selected->CurveIndex, selected->PointIndex, Beside::InfoPoint);
     } else if (const int sample = HighlightedSample(store); sample >= 0) {
-        ShowSample(store.ActiveCurve, sample);
+        ShowSample(store.ActiveCurve, sample, Beside::Arrow);
     } else {
         ShowNoSample();
     }
     if (change == Change::Curves) FillMaxMin();
 }
 
-void SampleInfoPanel::ShowSample(int curve, int sample) {
+void SampleInfoPanel::ShowSample(int curve, int sample, Beside beside) {
+    const bool firstOtherOnly = beside == Beside::Arrow;
     const platform::Locale& locale = workspace.Locale;
     const double time = store.SampleAt(curve, sample)->Time;
     ui->EditTime->setText(workspace.Prefs.RealTimeFormat
@@ -94,10 +95,14 @@ void SampleInfoPanel::ShowSample(int curve, int sample) {
 
     const TCorrespond* group = store.GroupOf(curve);
     const std::vector<int> members = group ? group->Curves : std::vector<int>();
-    const auto second =
-        std::ranges::find_if(members, [&](int other) { return other != curve && store.SampleAt(other, sample); });
-    if (second != members.end()) showValue(*second, *ui->LabelValue2, *ui->EditValue2);
-    ShowSecondValue(second != members.end());
+    // Beside an arrow stands the group's first other curve, and only where it has the sample too; beside an info
+    // point, the first other curve that has it.
+    const auto second = std::ranges::find_if(members, [&](int other) {
+        return other > 0 && other != curve && (firstOtherOnly || store.SampleAt(other, sample));
+    });
+    const bool shown = second != members.end() && store.SampleAt(*second, sample);
+    if (shown) showValue(*second, *ui->LabelValue2, *ui->EditValue2);
+    ShowSecondValue(shown);
 }
 
 void SampleInfoPanel::ShowNoSample() {

@@ -29,8 +29,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    enum class Beside { Arrow, InfoPoint };
+
     void Follow(Change change);
-    void ShowSample(int curve, int sample);
+    void ShowSample(int curve, int sample, Beside beside);
     void ShowNoSample();
     void ShowSecondValue(bool shown);
     void FillMaxMin();

@@ -111,6 +111,30 @@ TEST_F(Graphs, TheLegendAndTheListChooseTheActiveCurve) {
     EXPECT_EQ(Store().ActiveCurve, 2);
 }
 
+TEST_F(GraphWindow, TheSecondValueBesideAnArrowIsTheFirstOtherCurveOfTheGroup) {
+    Open({{10, 11, 12, 13, 14}, {20, 21}, {30, 31, 32, 33, 34}});
+    auto& full = support::Find<GraphPane>(*window, "PanelFullGraph");
+    const auto atSample = [&](int sample) {
+        const QRect plot = full.PlotRect();
+        return QPoint(plot.left() + plot.width() * sample / 4, plot.center().y());
+    };
+    const auto secondValue = [&] {
+        return support::Find<QWidget>(*window, "EditValue2").isHidden() ? QString("hidden")
+                                                                        : support::TextOf(*window, "EditValue2");
+    };
+    QTest::mouseClick(&full, Qt::LeftButton, {}, atSample(1));
+    EXPECT_EQ(secondValue(), "21.000");
+    QTest::mouseClick(&full, Qt::LeftButton, {}, atSample(3));
+    EXPECT_EQ(secondValue(), "hidden");
+
+    support::AddInfoPoint(Store(), 1, 3);
+    State().RefreshGraphs();
+    Click("MenuItemInfoPoint");
+    QTest::mouseClick(&full, Qt::LeftButton, {}, atSample(3));
+    EXPECT_EQ(support::TextOf(*window, "LabelValue2"), "Extra: ");
+    EXPECT_EQ(secondValue(), "33.000");
+}
+
 TEST_F(Graphs, ARubberBandZooms) {
     Drag(Full(), 0.25, 0.65, Qt::ShiftModifier);
     EXPECT_EQ(std::pair(Store().ZoomStart, Store().ZoomEnd), std::pair(2.0, 7.0));
