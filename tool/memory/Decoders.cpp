@@ -69,7 +69,7 @@ void BurstDecoder::Decode(QByteArrayView page, std::vector<TToolSample>& samples
     if (isHeader) ReadHeader(page);
     const double rate = SamplesPerSecond(rateExponent);
     for (int index = isHeader ? BurstHeaderSamples : 0; index < BurstSamplesPerPage; ++index) {
-        const double seconds = static_cast<double>(samples.size()) / rate + startSeconds;
+        const double seconds = static_cast<double>(samples.size()) / rate + startSeconds + gapSeconds;
         samples.push_back({static_cast<float>(SampleValue(page, index)), 0, seconds});
     }
     carried = static_cast<uchar>(page.back());
@@ -82,7 +82,7 @@ void BurstDecoder::ReadHeader(QByteArrayView page) {
     startSeconds = BigEndian(page, 1, 3) - BurstSeconds(exponent) / 4;
     if (!tool.HasFullBurstHeader()) return;
     temperatureCounts = BigEndian(page, 5, 3);
-    startSeconds += GapSeconds(tool, exponent, static_cast<uchar>(page[8]));
+    gapSeconds = GapSeconds(tool, exponent, static_cast<uchar>(page[8]));
 }
 
 int BurstDecoder::SampleValue(QByteArrayView page, int index) const {

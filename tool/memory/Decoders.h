@@ -45,6 +45,8 @@ private:
     Identity tool;
     double temperatureCounts = 11000000;
     double startSeconds = 0;
+    /// Added last: another order moves some times by a microsecond in the data file.
+    double gapSeconds = 0;
     int rateExponent = 0;
     bool headerRead = false;
     /// The last byte of the page before, which belongs to the first sample of this one.

@@ -56,8 +56,12 @@ int LevelCounts(int level, int trigger, const SetupContext& context) {
 
 int LevelValue(double counts, int trigger, const SetupContext& context) {
     const BurstLevelRange& range = context.Range;
-    const double change = trigger == LevelTrigger ? counts - range.MinLevel : counts;
-    const double psi = change / (range.MaxLevel - range.MinLevel) * (range.MaxPref - range.MinPref);
+    const double levelRange = range.MaxLevel - range.MinLevel;
+    const double pressureRange = range.MaxPref - range.MinPref;
+    // Level mode multiplies first, window mode divides first: the order decides on which side of a whole number a
+    // level falls.
+    const double psi = trigger == LevelTrigger ? pressureRange * (counts - range.MinLevel) / levelRange
+                                               : counts / levelRange * pressureRange;
     return Trunc(psi * context.PressureUnitFactor);
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/text/Numbers.h"
 #include "simulator/Records.h"
 #include "tool/memory/Decoders.h"
 
@@ -109,6 +110,14 @@ TEST(BurstDecoder, TakesTimeAndTemperatureAsTheFirmwareMeansThem) {
         EXPECT_NEAR(samples[100].Time - samples[0].Time, (100 << std::min(c.Exponent, 7)) / 115200.0, 1e-9);
         EXPECT_EQ(decoder.BurstTemperatureCounts(), c.Temperature);
     }
+}
+
+TEST(BurstDecoder, AddsTheGapTimeLast) {
+    // 1000 s - 2^18 / 115200 / 4 + 2^18 / 115200 + 23.55 + 204 / 115200 is 1025.2584375 exactly.
+    BurstDecoder decoder({.FirmwareDay = 38300});
+    const auto samples =
+        DecodeAll(decoder, simulator::EncodeBurst({1000, 0, 9000000, 1, std::vector<std::uint16_t>(300)}, Latest));
+    EXPECT_EQ(platform::FormatFixed(samples[204].Time, 15, 6, {}), "1025.258438");
 }
 
 }  // namespace

@@ -50,6 +50,14 @@ TEST(SetupPage, TheLevelIsInTheUsersUnit) {
     SetupContext belowZero = Context(38600);
     belowZero.Range.MinLevel = -5000;
     EXPECT_EQ(BigEndian(EncodeSetupPage({.Trigger = LevelTrigger, .Level = 1, .Steps = {}}, 16, belowZero), 1, 2), 0);
+
+    // Seven counts to seven psi: 61 counts above the lowest level are 61 psi, and 61 / 7 x 7 is a hair less.
+    SetupContext sevens = Context(38600);
+    sevens.Range = {0, 7, 0, 7};
+    QByteArray page = EncodeSetupPage({.Steps = {}}, 16, sevens);
+    page[0] = LevelTrigger;
+    PutBigEndian(page, 1, 2, 61);
+    EXPECT_EQ(Decoded(page, sevens).Level, 61);
 }
 
 TEST(SetupPage, NeverStoresWhatTheToolCannotTake) {
