@@ -51,10 +51,12 @@ QString ValueLabel(const PlotAxis& axis, int line, int divisions, const platform
 }
 
 /// The labels of a side's axes are interleaved, so each division needs a line for every one of them.
-int Divisions(const Canvas& canvas, const Plot& plot) {
+int Divisions(const Canvas& canvas, const Plot& plot, const ValueLabelStyle& style) {
     const int needed = canvas.TextHeight() * std::max(plot.AxisCount(true), plot.AxisCount(false));
+    const int curves = plot.Curves.size() < 2 ? 0 : std::max(plot.CurveCount(true), plot.CurveCount(false));
+    const int neededForTen = style.RoomForEachCurve ? canvas.TextHeight() * curves : needed;
     const int height = plot.Box.height();
-    return 12 * needed < height ? 10 : 4 * needed <= height ? 5 : 2 * needed <= height ? 2 : 1;
+    return 12 * neededForTen < height ? 10 : 4 * needed <= height ? 5 : 2 * needed <= height ? 2 : 1;
 }
 
 void DrawAxisTitle(Canvas& canvas, const PlotAxis& axis, int x, int middle) {
@@ -134,7 +136,7 @@ int ValueAxesWidth(const QFontMetrics& metrics, const Plot& plot, const platform
 
 void DrawValueAxes(Canvas& canvas, const Plot& plot, const platform::Locale& locale, const ValueLabelStyle& style,
                    int left, int right) {
-    const int divisions = Divisions(canvas, plot);
+    const int divisions = Divisions(canvas, plot, style);
     int leftAxes = 0;
     int rightAxes = 0;
     for (const PlotAxis& axis : plot.Axes) {

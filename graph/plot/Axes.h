@@ -49,6 +49,8 @@ struct ValueLabelStyle {
     bool InColor = true;
     /// With no time range to show, the labels merely count: 20, 18 ... 0.
     bool Counting = false;
+    /// Ten divisions need a line of room for every curve on a side, not only for every axis.
+    bool RoomForEachCurve = false;
 };
 
 /// The least room beside the box in which the titles and labels of one side's axes stay whole and apart.

@@ -60,8 +60,12 @@ private:
     }
 
     ValueLabelStyle ValueStyle() const {
-        return {
-            .Decimals = 3, .LineHeight = lineHeight, .Rise = lineHeight / 2, .Padded = true, .InColor = page.InColor};
+        return {.Decimals = 3,
+                .LineHeight = lineHeight,
+                .Rise = lineHeight / 2,
+                .Padded = true,
+                .InColor = page.InColor,
+                .RoomForEachCurve = true};
     }
 
     int SideWidth(bool onLeft) const {

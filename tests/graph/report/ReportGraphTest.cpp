@@ -91,6 +91,20 @@ TEST_F(PaperGraphTest, AReportGraphFollowsItsSwitchesAndRanges) {
     EXPECT_THAT(Report().Words(), Not(Contains(testing::AnyOf("Complete Graph", "Legend", "First stop"))));
 }
 
+TEST_F(PaperGraphTest, TenValueDivisionsNeedALineForEveryCurveOnASide) {
+    page.Printable.setHeight(4000);
+    EXPECT_THAT(Report().Words(), Contains("4,600.000"));
+
+    // Two axes on the left, but five curves: 1,000 to 5,000 psi in five steps.
+    support::AddGauge(store, {{10, 20, 30, 40}, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}, 2);
+    graph.Curves = {1, 2, 3, 5, 6, 7};
+    graph.ScaleMin = {0, 1000, 0, 0, 0, 0, 0, 0};
+    graph.ScaleMax = {0, 5000, 100, 20, 0, 20, 20, 20};
+    EXPECT_THAT(Report().Words(), AllOf(Contains("3,400.000"), Not(Contains("4,600.000"))));
+    page.Printable.setHeight(6217);
+    EXPECT_THAT(Report().Words(), Contains("4,600.000"));
+}
+
 TEST_F(PaperGraphTest, AReportGraphSkipsLostCurvesAndWidensEmptyRanges) {
     graph.Curves = {-1, 0, 1, 2, 9};
     store.Curves[2].ScaleIndex = -1;
