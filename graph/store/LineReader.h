@@ -14,7 +14,7 @@ class LineReader {
 public:
     explicit LineReader(const QString& path, platform::Progress progress = {});
 
-    /// Without its CR LF or LF, and valid until the next call. Nothing at the end of the file.
+    /// Without its CR LF, LF or CR, and valid until the next call. Nothing at the end of the file.
     std::optional<std::string_view> Next();
     void Skip(int lines);
 
@@ -23,6 +23,15 @@ public:
     qint64 Size() const { return file.size(); }
 
 private:
+    struct LineEnd {
+        size_t Position;
+        /// Of the line break.
+        size_t Length;
+    };
+
+    /// Where the first pending line ends: at LF, CR LF or a CR alone. Nothing while it may go on after them, unless
+    /// they end the file.
+    std::optional<LineEnd> FindLineEnd(bool endOfFile) const;
     bool ReadBlock();
 
     QFile file;
@@ -30,6 +39,7 @@ private:
     QByteArray buffer;
     std::string_view pending;
     qint64 bytesRead = 0;
+    bool loneCarriageReturns = false;
 };
 
 }  // namespace graph

@@ -153,12 +153,18 @@ TEST_F(DataFileReader, AsksOnceAboutTimeOutOfOrder) {
 
 TEST_F(DataFileReader, LosesNoRowBetweenBlocks) {
     constexpr int Rows = 150'000;
-    QByteArray bytes;
-    for (int row = 0; row < Rows; ++row) bytes += QByteArray::number(row) + ' ' + QByteArray::number(-row) + "\r\n";
-    ASSERT_TRUE(Read(bytes));
-    ASSERT_EQ(Last().Count(), Rows);
-    double row = 0;
-    EXPECT_TRUE(std::ranges::all_of(Last().Points, [&](TCurvePoint p) { return p.Time == row && p.Value == -row++; }));
+    for (const QByteArray lineEnd : {"\r\n", "\n", "\r", "\r\r\n"}) {
+        QByteArray bytes = "Time P" + lineEnd + "(hours) psi" + lineEnd;
+        for (int row = 0; row < Rows; ++row)
+            bytes += QByteArray::number(row) + ' ' + QByteArray::number(-row) + lineEnd;
+        store = {};
+        ASSERT_TRUE(Read(bytes));
+        ASSERT_EQ(Last().Count(), Rows);
+        EXPECT_EQ(Last().Units, "psi");
+        double row = 0;
+        EXPECT_TRUE(
+            std::ranges::all_of(Last().Points, [&](TCurvePoint p) { return p.Time == row && p.Value == -row++; }));
+    }
 }
 
 TEST_F(DataFileReader, AppendsAfterTheLastSample) {

@@ -35,6 +35,14 @@ TEST_F(TemplateImport, FillsGapsAndStopsAtAnUnreadableTime) {
     EXPECT_TRUE(store.InfoPoints == (std::vector{TInfoPoint{Qt::black, 1, 2, 3, 4, "note", "Top", 9.5, true}}));
 }
 
+TEST_F(TemplateImport, EndsARowAtACarriageReturn) {
+    ASSERT_TRUE(Import("logger\r0 1.5 20\r0.5 2.5 21\r\n1 3.5 22\r"));
+    EXPECT_THAT(Times(store.Curves[1]), ElementsAre(0, 0.5, 1));
+    EXPECT_THAT(Values(store.Curves[1]), ElementsAre(1.5, 2.5, 3.5));
+    EXPECT_THAT(Values(store.Curves[2]), ElementsAre(20, 21, 22));
+    EXPECT_EQ(ReadPreviewLines(folder.Path("foreign.txt")).size(), 4);
+}
+
 TEST_F(TemplateImport, ReadsRealTimesAndTheAnnotationAfterTheLastColumn) {
     layout = {.StartRow = 1, .FirstColumn = 3, .Columns = 1, .RealTime = true};
     ASSERT_TRUE(Import("Mar/15/2024 08:00:00,5\r\nMar/16/2024 09:30:00,6 &0,,,Top stop,,1,two words\r\n"));
