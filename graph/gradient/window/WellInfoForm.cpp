@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "common/LabelResGraph.h"
 #include "graph/gradient/Gradients.h"
@@ -11,6 +12,13 @@
 #include "ui_WellInfoForm.h"
 
 namespace graph {
+namespace {
+
+/// The form is plain teal, unlike the textured windows, and the check box that applies the KB a lighter teal.
+constexpr QColor WellInfoColor(49, 190, 206);
+constexpr QColor ApplyKBColor(103, 211, 222);
+
+}  // namespace
 
 TFormGradientWellInfo::TFormGradientWellInfo(QWidget* parent, const WellInfo& well, platform::Locale locale)
     : Form(parent), ui(std::make_unique<Ui::TFormGradientWellInfo>()), locale(std::move(locale)) {
@@ -19,6 +27,11 @@ TFormGradientWellInfo::TFormGradientWellInfo(QWidget* parent, const WellInfo& we
     ui->MemoTitle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->MemoTitle->installEventFilter(this);
     ui->StringGridItems2->SetKind(ItemGrid::FurtherItems);
+    QPalette kb = ui->CheckBoxRKB->palette();
+    kb.setColor(QPalette::Window, ApplyKBColor);
+    ui->CheckBoxRKB->setPalette(kb);
+    ui->CheckBoxRKB->setBackgroundRole(QPalette::Window);
+    ui->CheckBoxRKB->setAutoFillBackground(true);
 
     ui->MemoTitle->setPlainText(well.Title);
     ui->MemoCompanyID->setPlainText(well.CompanyID);
@@ -68,6 +81,10 @@ bool TFormGradientWellInfo::eventFilter(QObject* watched, QEvent* event) {
         return Form::eventFilter(watched, event);
     event->ignore();
     return true;
+}
+
+void TFormGradientWellInfo::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), WellInfoColor);
 }
 
 QLineEdit& TFormGradientWellInfo::EditOf(const WellField& field) const {

@@ -70,5 +70,13 @@ TEST_F(WellInfoForm, WhatIsToBeAppliedMustBeNumbers) {
     EXPECT_EQ(form.Info().Title, "title");
 }
 
+TEST_F(WellInfoForm, IsTealWithALighterKBBox) {
+    const QImage picture = form.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(49, 190, 206));
+    auto& kb = Find<QWidget>(form, "CheckBoxRKB");
+    const QPoint corner = kb.mapTo(&form, QPoint(kb.width() - 2, 1));
+    EXPECT_EQ(picture.pixelColor(corner), QColor(103, 211, 222));
+}
+
 }  // namespace
 }  // namespace graph
