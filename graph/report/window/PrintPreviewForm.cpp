@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 #include "platform/widgets/Guard.h"
+#include "platform/widgets/Look.h"
 #include "ui_PrintPreviewForm.h"
 
 namespace graph {
@@ -60,6 +61,10 @@ void TFormPrintPreview::SetUpMargins() {
         panel->setPalette(paper);
         panel->setAutoFillBackground(true);
     }
+    QPalette bar = palette();
+    bar.setColor(QPalette::Window, platform::PanelColor);
+    ui->ToolBar1->setPalette(bar);
+    ui->ToolBar1->setAutoFillBackground(true);
     for (QTextEdit* memo : {ui->MemoHeader, ui->MemoFooter}) {
         memo->setPalette(paper);
         memo->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));

@@ -94,5 +94,22 @@ TEST_F(PictureCommandsTest, PrintGraphPutsAllPagesIntoOneFile) {
     EXPECT_EQ(Store().Curves[2].PenStyle, Qt::DashLine);
 }
 
+TEST_F(PictureCommandsTest, PrintPreviewHasAGreyToolBarWithDarkerButtons) {
+    dialogs.Choice("Which graph do you want to print?", "Zoom");
+    dialogs.Expect("FormPrintPreview", [](QDialog& form) {
+        QWidget& bar = support::Find(form, "ToolBar1");
+        QWidget& print = support::Find(form, "ButtonPrint");
+        const QImage shown = form.grab().toImage();
+        const QPoint belowPrint = print.mapTo(&form, QPoint(print.width() / 2, print.height() + 3));
+        ASSERT_TRUE(bar.geometry().contains(belowPrint));
+        EXPECT_EQ(shown.pixelColor(belowPrint), QColor(0xcc, 0xcc, 0xcc));
+        // The face shades from a lighter top down to its colour.
+        const QImage face = print.grab().toImage();
+        EXPECT_NEAR(face.pixelColor(face.width() / 4, face.height() - 3).red(), 0xbb, 4);
+        support::Click(form, "ButtonCancel");
+    });
+    Click("MenuItemPrint");
+}
+
 }  // namespace
 }  // namespace graph
