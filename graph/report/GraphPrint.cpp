@@ -47,8 +47,11 @@ struct GraphPrint::Medium {
 };
 
 void AssignGraphPrintPens(CurveStore& store, int lineWidth) {
+    if (store.CurveCount() > 0 && !store.Curves[0].Name.isEmpty()) store.Curves[0].PenWidth = lineWidth;
+    // A curve's pen follows from its place, so a curve without a name, which has no legend row, keeps its own.
     for (int place = 0; place + 1 < store.CurveCount(); ++place) {
         TCurve& curve = store.Curves[place + 1];
+        if (curve.Name.isEmpty()) continue;
         curve.PenStyle = std::array{Qt::SolidLine, Qt::DashLine, Qt::DotLine}[place % 3];
         curve.PenWidth = lineWidth + place / 3 + (curve.PenStyle == Qt::DotLine ? 1 : 0);
     }

@@ -136,5 +136,22 @@ TEST_F(PaperGraphTest, EachPrintedPageHasItsPartOfTheTimeWithHeaderFooterAndLege
     EXPECT_TRUE(HasColor(Printed().Image()));
 }
 
+TEST(GraphPrintPens, FollowEachNamedCurvesPlace) {
+    CurveStore store;
+    support::AddGauge(store, std::vector<std::vector<double>>(5, {1, 2}));
+    store.Curves[0].Name = "Placeholder";
+    store.Curves[0].PenStyle = Qt::DashDotLine;
+    store.Curves[2].Name.clear();
+    store.Curves[2].PenStyle = Qt::DashDotDotLine;
+    store.Curves[2].PenWidth = 9;
+    AssignGraphPrintPens(store, 2);
+
+    std::vector<std::pair<Qt::PenStyle, int>> pens;
+    for (const TCurve& curve : store.Curves) pens.emplace_back(curve.PenStyle, curve.PenWidth);
+    EXPECT_THAT(pens, testing::ElementsAre(std::pair{Qt::DashDotLine, 2}, std::pair{Qt::SolidLine, 2},
+                                           std::pair{Qt::DashDotDotLine, 9}, std::pair{Qt::DotLine, 3},
+                                           std::pair{Qt::SolidLine, 3}, std::pair{Qt::DashLine, 3}));
+}
+
 }  // namespace
 }  // namespace graph
