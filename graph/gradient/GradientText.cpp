@@ -118,12 +118,20 @@ private:
         return line + Field(row[GradColSecondaryGradient], 2 * WidthFor(gradient.SecondaryName));
     }
 
+    /// The middle and the values there: both gradients, in the widths of the gradient table above.
+    QString PerfValues(const GradientRow& row) const {
+        return Field(row[GradColTVD], WidthFor(gradient.PrimaryName)) + ValueFields(row);
+    }
+
+    /// The headings stand over the columns of perforations 1 to 9, and a longer one keeps a blank before it.
     QStringList PerfLines() const {
-        const GradientRow headings = table.PerfHeadings();
-        QStringList lines = {headings[gradient.HasSecondary ? GradColTVD : 0] + Field(headings[1], 12) +
-                             Field(headings[2], 14) + ValueFields(headings, GradColTVD)};
+        GradientRow headings = table.PerfHeadings();
+        for (size_t column = 1; column < headings.size(); ++column) headings[column].prepend(u' ');
+        headings[1] = Field(headings[1], 20 + 1 - headings[0].size());
+        headings[2] = Field(headings[2], decimals + 10);
+        QStringList lines = {headings[0] + headings[1] + headings[2] + PerfValues(headings)};
         for (const GradientRow& row : table.PerfRows(state.PerfPoints)) {
-            lines << row[0] + Field(row[1], 20) + Field(row[2], decimals + 10) + ValueFields(row, GradColTVD);
+            lines << row[0] + Field(row[1], 20) + Field(row[2], decimals + 10) + PerfValues(row);
         }
         return lines;
     }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include "graph/gradient/GradientFile.h"
 #include "graph/gradient/GradientText.h"
 #include "graph/gradient/TvdFile.h"
@@ -60,6 +63,7 @@ TEST_F(GradientFiles, TextsThatLookLikeItsMarksComeBackInTheirPlaces) {
     GradientState previous = support::SurveyState();
     previous.GroupId = 7;
     previous.Decimals = 1;
+    previous.Meters = true;
     const GradientState loaded = ReadGradientFile(path, previous);
     state.Well.Title = "first\nend \nlast";
     state.Well.CustName = "two lines";
@@ -67,6 +71,7 @@ TEST_F(GradientFiles, TextsThatLookLikeItsMarksComeBackInTheirPlaces) {
     EXPECT_EQ(loaded.Well, state.Well);
     EXPECT_EQ(loaded.Tvd, state.Tvd);
     EXPECT_EQ(loaded.Decimals, 1);
+    EXPECT_TRUE(loaded.Meters);
     EXPECT_EQ(loaded.GroupId, 0);
     EXPECT_TRUE(loaded.PerfPoints.empty());
     WriteGradientFile(path, loaded);
@@ -139,6 +144,19 @@ TEST(GradientText, TheWellInformationStandsInColumns) {
     EXPECT_FALSE(WellInfoText(well).join(u'|').contains("PBTD"));
 }
 
+/// Longer perforation headings than the English ones.
+class LongWords : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        const QString text = source;
+        if (text == " Perfs") return " Perforations";
+        if (text == "Bottom") return "Lowest edge";
+        if (text == "Mid") return "Middle";
+        return text == "Top" ? "Uppermost edge" : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 TEST(GradientText, TheGradientStandsInColumns) {
     GradientState state = support::SurveyState();
     QStringList lines = GradientText(state, {});
@@ -149,14 +167,28 @@ TEST(GradientText, TheGradientStandsInColumns) {
     EXPECT_EQ(Spaced(lines[2]), "Point<15>ft<12>ft<8>ft<15>psi<12>psi/ft<17>DegC<14>DegC/ft");
     EXPECT_EQ(Spaced(lines[3]), "0<12>490.000<12>500.000<6>500.000<10>1000.000<13>0.050<15>25.000<16>0.010");
     EXPECT_EQ(Spaced(lines[10]), "Overall<57>0.237<37>0.008");
-    EXPECT_EQ(Spaced(lines[13]), "1<12>3900.000<5>3700.000<10>3800.000<10>1885.000<16>0.450<15>58.000");
+    // The perforation headings stand apart, over their columns, and both gradients at the middle are written.
+    EXPECT_EQ(Spaced(lines[12]),
+              " Perfs<3>Bottom<2>Perf<4>Top<2>Perf<8>Mid<2>Perfs<10>Pressure<10>Gradient<10>Temperature<13>Gradient");
+    EXPECT_EQ(Spaced(lines[13]), "1<12>3900.000<5>3700.000<10>3800.000<10>1885.000<13>0.450<15>58.000<16>0.010");
+    EXPECT_EQ(lines[12].size(), lines[13].size());
 
     state = support::SurveyWithInterface();
-    state.Gradient.HasSecondary = state.PerfsShown = false;
+    state.Gradient.HasSecondary = false;
     lines = GradientText(state, support::CommaLocale());
-    ASSERT_EQ(lines.size(), 13);
+    ASSERT_EQ(lines.size(), 15);
     EXPECT_EQ(Spaced(lines[1]), "Gradient<2>Depth (md)<7>TVD<10>Pressure<5>Pressure Grad");
     EXPECT_EQ(Spaced(lines[6]), "3<7>Phase Change<2>2000,000<10>1075,000<13>0,050");
+    EXPECT_EQ(Spaced(lines[13]), " Perfs<3>Bottom<2>Perf<4>Top<2>Perf<8>Mid<2>Perfs<10>Pressure<10>Gradient");
+    EXPECT_EQ(Spaced(lines[14]), "1<12>3900,000<5>3700,000<10>3800,000<10>1885,000<13>0,450");
+
+    // Headings longer than their columns, as a translation may have them, still keep a blank before them.
+    LongWords words;
+    QCoreApplication::installTranslator(&words);
+    lines = GradientText(state, support::CommaLocale());
+    QCoreApplication::removeTranslator(&words);
+    EXPECT_EQ(Spaced(lines[13]),
+              " Perforations Lowest edge<2>Perf Uppermost edge<2>Perf Middle<2>Perforations<10>Pressure<10>Gradient");
 }
 
 }  // namespace
