@@ -32,8 +32,7 @@ QString WithoutZeros(QByteArray field) {
     return platform::DecodeText(field.replace('\0', QByteArrayView()));
 }
 
-QString NumberField(const QString& typed, double fallback, const platform::Locale& locale) {
-    if (typed.isEmpty()) return PointText(fallback);
+QString NumberField(const QString& typed, const platform::Locale& locale) {
     const QString text = typed.trimmed().replace(QLatin1Char(locale.DecimalSeparator), u'.');
     const auto number = platform::ParseNumber(text, platform::Locale());
     if (!number) throw platform::Error(u'\'' + typed + "' is not a valid number");
@@ -72,12 +71,18 @@ Configuration DecodeConfigPage(QByteArrayView page, const Identity& tool) {
     return config;
 }
 
-QByteArray EncodeConfigPage(const ConfigFields& fields, const Identity& tool, const platform::Locale& locale) {
+ConfigFields WithDefaults(ConfigFields fields, const Identity& tool) {
     const BurstChannel defaults = DefaultChannel(tool);
-    const QString texts[] = {fields.SerialNumber.isEmpty() ? UnsetSerialNumber : fields.SerialNumber,
-                             NumberField(fields.BurstGain, defaults.BurstGain, locale),
-                             NumberField(fields.BurstOffset, defaults.BurstOffset, locale),
-                             QString::number(fields.PressureGain)};
+    if (fields.SerialNumber.isEmpty()) fields.SerialNumber = UnsetSerialNumber;
+    if (fields.BurstGain.isEmpty()) fields.BurstGain = PointText(defaults.BurstGain);
+    if (fields.BurstOffset.isEmpty()) fields.BurstOffset = PointText(defaults.BurstOffset);
+    return fields;
+}
+
+QByteArray EncodeConfigPage(const ConfigFields& typed, const Identity& tool, const platform::Locale& locale) {
+    const ConfigFields fields = WithDefaults(typed, tool);
+    const QString texts[] = {fields.SerialNumber, NumberField(fields.BurstGain, locale),
+                             NumberField(fields.BurstOffset, locale), QString::number(fields.PressureGain)};
     QByteArray page;
     for (const QString& text : texts) page += platform::EncodeText(text).leftJustified(FieldSize, '\0', true);
     return page.leftJustified(ToolPageSize, '\0');

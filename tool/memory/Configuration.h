@@ -34,6 +34,8 @@ struct Configuration {
 /// What applies when the configuration page cannot be read.
 Configuration DefaultConfiguration(const Identity& tool);
 Configuration DecodeConfigPage(QByteArrayView page, const Identity& tool);
+/// Empty fields get the serial number "SN" and the firmware's burst channel, as they are stored.
+ConfigFields WithDefaults(ConfigFields fields, const Identity& tool);
 /// Empty fields get the firmware's defaults. A number may be typed with the locale's decimal separator; a text that
 /// is no number throws an Error.
 QByteArray EncodeConfigPage(const ConfigFields& fields, const Identity& tool, const platform::Locale& locale);

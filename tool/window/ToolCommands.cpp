@@ -103,8 +103,14 @@ void ToolCommands::ButtonGetSampleClick() {
 
 void ToolCommands::ButtonSaveConfigClick() {
     session.Operator.ShowStatus("Saving ID");
-    SaveConfigPage(session, {ui.EditNewSN->text(), ui.EditBurstGain->text(), ui.EditBurstOffset->text(),
-                             ui.SpinEditGain->value()});
+    const ConfigFields fields = WithDefaults(
+        {ui.EditNewSN->text(), ui.EditBurstGain->text(), ui.EditBurstOffset->text(), ui.SpinEditGain->value()},
+        session.Tool);
+    // What is to be stored stays in sight, also when storing it fails.
+    ui.EditNewSN->setText(fields.SerialNumber);
+    ui.EditBurstGain->setText(fields.BurstGain);
+    ui.EditBurstOffset->setText(fields.BurstOffset);
+    SaveConfigPage(session, fields);
     ShowConfiguration(ReadConfigPage(session));
 }
 

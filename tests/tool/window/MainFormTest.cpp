@@ -249,6 +249,17 @@ TEST_F(MainFormTest, TheKeyChordShowsTheConfigurationPanel) {
     }
 }
 
+TEST_F(MainFormTest, SaveConfigShowsTheDefaultsThatItFillsIn) {
+    Connect();
+    for (const char* edit : {"EditNewSN", "EditBurstGain", "EditBurstOffset"}) SetText(window, edit, "");
+    Tool().AddFault({.On = Command::ErasePage, .Page = 0, .Times = 2, .KeepMemory = true});
+    dialogs.Message("Could not erase Block");
+    Press("ButtonSaveConfig");
+    EXPECT_EQ(Text("EditNewSN") + ' ' + Text("EditBurstGain") + ' ' + Text("EditBurstOffset"),
+              "SN 544.10413812003 -7756280.7310536");
+    ExpectIdle(true);
+}
+
 TEST_F(MainFormTest, ClosingWaitsForAWrite) {
     Connect({.Model = SectorEraseModel});
     const QByteArray others = Tool().Memory().Read(1, 63);
