@@ -81,8 +81,13 @@ std::optional<QByteArray> ToolLink::Exchange(const QByteArray& command, const Re
 std::optional<QByteArray> ToolLink::ExchangeOnce(const QByteArray& command, ReplyParser parser,
                                                  Timing::Duration timeOut) {
     port.Purge();
+    // A reply is at most this late. Those to commands sent longer ago have come and been purged.
+    const auto latest = 2 * timing.Reply + timing.Quiet;
+    if (!unanswered.isEmpty() && Timing::Duration(sinceSent.elapsed()) > latest) unanswered.clear();
     port.Write(command);
+    sinceSent.start();
     if (unanswered.isEmpty()) sinceUnanswered.start();
+    untilSent = Timing::Duration(sinceUnanswered.elapsed());
 
     const QDeadlineTimer deadline(timeOut, Qt::PreciseTimer);
     // The last look at the port comes after the deadline: a reply is not late because this program was held up.
@@ -99,12 +104,12 @@ std::optional<QByteArray> ToolLink::ExchangeOnce(const QByteArray& command, Repl
 }
 
 // A reply does not say which command it answers. The first one after a time-out may be the late one, and then another
-// is still to come, just as late. That one must not be left for the next command to find.
+// is still to come, just as late: as long after it as this command was sent after the unanswered one. That one must not
+// be left for the next command to find.
 bool ToolLink::ReplyIsTrusted(const QByteArray& command, bool moreArrived) {
     if (unanswered.isEmpty()) return true;
     const bool sameCommand = std::exchange(unanswered, {}) == command;
-    const auto lateness = std::min(Timing::Duration(sinceUnanswered.elapsed()), 2 * timing.Reply);
-    const bool followed = Drain(lateness + timing.Quiet) || moreArrived;
+    const bool followed = Drain(std::min(untilSent, 2 * timing.Reply) + timing.Quiet) || moreArrived;
     return sameCommand || !followed;
 }
 

@@ -73,6 +73,9 @@ private:
     /// The first of the commands that have gone unanswered since the last reply, and the time since it was sent.
     QByteArray unanswered;
     QElapsedTimer sinceUnanswered;
+    /// From the first unanswered command to the sending of the one in progress.
+    Timing::Duration untilSent{0};
+    QElapsedTimer sinceSent;
 };
 
 }  // namespace quova

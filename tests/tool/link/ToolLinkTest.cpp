@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QTest>
 #include <QTimer>
 
 #include "simulator/Simulator.h"
@@ -61,6 +62,25 @@ TEST_F(ToolLinkTest, ALateReplyIsNotTakenForTheNextPage) {
     tool.AddFault({.Delay = 1100ms});
     link.ReadPage(1, 1);
     EXPECT_EQ(link.ReadPage(3, 2), Content(3));
+}
+
+TEST_F(ToolLinkTest, ATimeOutHoldsUpTheNextCommandOnlyWhileALateReplyCanCome) {
+    ToolLink& link = Open({.ConnectPause = 0ms, .Reply = 500ms, .Quiet = 200ms});
+    // Each try waits 700 ms. The reply to the last of four comes 900 ms late, after the next command has gone.
+    tool.AddFault({.Times = 3, .LoseReply = true});
+    tool.AddFault({.Delay = 900ms});
+    tool.AddFault({.Page = 3, .Delay = 100ms});
+    EXPECT_FALSE(link.ReadPage(1, 4));
+    EXPECT_EQ(link.ReadPage(3, 2), Content(3));
+
+    // Long after a time-out, nothing late can still come.
+    tool.AddFault({.LoseReply = true});
+    EXPECT_FALSE(link.Sample());
+    QTest::qWait(1500);
+    QElapsedTimer read;
+    read.start();
+    EXPECT_EQ(link.ReadPage(1, 1), Content(1));
+    EXPECT_LT(read.elapsed(), 600);
 }
 
 TEST_F(ToolLinkTest, AnUnpluggedPortFailsWithoutWaiting) {
