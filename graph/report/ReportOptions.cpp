@@ -269,7 +269,8 @@ QString TitleOf(ReportTab tab) {
 std::vector<int> ToolGroups(const std::vector<TCorrespond>& groups) {
     std::vector<int> tools;
     for (int i = 0; i < std::ssize(groups); ++i) {
-        if (!groups[i].Curves.empty()) tools.push_back(i);
+        // A loaded gradient's group lists only the placeholder curve 0: it holds no data of a tool.
+        if (std::ranges::any_of(groups[i].Curves, [](int curve) { return curve > 0; })) tools.push_back(i);
     }
     return tools;
 }

@@ -221,7 +221,7 @@ QString CaptionOf(FlagMember checkBox);
 /// "Company Information", translated.
 QString TitleOf(ReportTab tab);
 
-/// The indices of the groups that have curves. The first two are tool 1 and tool 2.
+/// The indices of the groups that have curves of their own. The first two are tool 1 and tool 2.
 std::vector<int> ToolGroups(const std::vector<TCorrespond>& groups);
 
 }  // namespace graph

@@ -141,6 +141,24 @@ TEST_F(Composition, CoverShowsTheLogoAlwaysAndTheHeaderOnlyWhenTicked) {
                                               "well location", "field / pool", "None"));
 }
 
+TEST_F(Composition, ALoadedGradientIsNoTool) {
+    AddTool("40217");
+    AddGradient(3);
+    Gradient.Gradient = Store.CorrespondList[0].Gradient;
+    Gradient.Well.SerialNum = "40217";
+    AddGradientGroup(Store, Gradient);
+    Only({&O::CheckBoxTestInfo, &O::CheckBoxToolInfo, &O::CheckBoxGradient, &O::CheckBoxPoints});
+    Print();
+
+    EXPECT_THAT(From("Tool Serial Number:", 3),
+                ElementsAre("Tool Serial Number:", "40217", "Tool Offset from End of Tool String:"));
+    EXPECT_THAT(PagesWith("Tool Information"), ElementsAre(2));
+    // Both gradients are ticked in the report's list; the user may untick either.
+    EXPECT_EQ(PagesWith("Depth (wld)").size(), 2);
+    EXPECT_EQ(AllWords().count("SN: 40217"), 1);
+    EXPECT_EQ(Store.PrintCurves.size(), 2);
+}
+
 TEST_F(Composition, InformationRowsFollowTheirCheckBoxes) {
     for (const char* serial : {"A1", "B2", "C3"}) {
         AddTool(serial);

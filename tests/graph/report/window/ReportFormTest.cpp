@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "graph/gradient/GradientGroups.h"
 #include "graph/report/Elevations.h"
 #include "graph/report/window/FieldControls.h"
 #include "graph/report/window/ProgramGrid.h"
@@ -124,6 +125,16 @@ TEST_F(ReportForm, TheToolsAreTheFirstTwoGroupsWithCurves) {
                 ElementsAre("123", "456", "123"));
     EXPECT_THAT(std::span(groups[2].Program[0]).first(4), ElementsAre("Step", "0", "1", "2"));
     EXPECT_THAT(std::span(groups[2].Program[1]).first(4), ElementsAre("Sample Rate", "5 sec", "", "1 sec"));
+}
+
+TEST_F(ReportForm, ALoadedGradientIsNoSecondTool) {
+    AddGauge(store, {{1, 2}});
+    GradientState gradient;
+    gradient.Well.SerialNum = "789";
+    AddGradientGroup(store, gradient);
+    Show(ReportTab::ToolInfo);
+    EXPECT_FALSE(Find<QTabWidget>(*form, "PageControlToolInfo").isTabVisible(1));
+    EXPECT_FALSE(Find<QTabWidget>(*form, "PageControlToolTest").isTabVisible(1));
 }
 
 TEST_F(ReportForm, ALoadedLogoIsShownAndOutlastsCancelButAFontDoesNot) {
