@@ -35,13 +35,16 @@ void DrawGraphsAndJobLogs(PageFlow& flow, const std::vector<TPrintCurve>& graphs
 
 }  // namespace
 
+// A group whose curves were all closed keeps its place in the list, and a loaded gradient's curves are not drawn:
+// neither may name the tool on pages that show other tools' data.
 QString FirstGroupSerial(const CurveStore& store) {
-    return store.CorrespondList.empty() ? QString() : store.CorrespondList.front().SerialNumber;
+    const std::vector<int> tools = ToolGroups(store.CorrespondList);
+    return tools.empty() ? QString() : store.CorrespondList[tools.front()].SerialNumber;
 }
 
 QString FirstCurveSerial(const CurveStore& store, const TPrintCurve& graph) {
-    const int curve = graph.Curves.empty() ? -1 : graph.Curves.front();
-    return curve >= 0 && curve < store.CurveCount() ? store.Curves[curve].SerialNumber : QString();
+    const auto drawn = std::ranges::find_if(graph.Curves, [&](int curve) { return store.ScaleOf(curve) != nullptr; });
+    return drawn != graph.Curves.end() ? store.Curves[*drawn].SerialNumber : QString();
 }
 
 std::vector<platform::Picture> ComposeReport(const ReportSource& source, const platform::Paper& paper) {

@@ -141,6 +141,30 @@ TEST_F(Composition, CoverShowsTheLogoAlwaysAndTheHeaderOnlyWhenTicked) {
                                               "well location", "field / pool", "None"));
 }
 
+TEST_F(Composition, FootersNameAToolWhoseDataAreInTheReport) {
+    // The curves of the first gauge were closed; its group stays, empty, so that the others keep their places.
+    const int closed = AddTool("SIM1042");
+    AddTool("40217");
+    Store.CloseCurve(closed + 1);
+    Store.CloseCurve(closed);
+    ASSERT_EQ(Store.CorrespondList.size(), 2);
+    Only({&O::CheckBoxTestInfo, &O::CheckBoxComments, &O::CheckBoxGraph, &O::CheckBoxPoints});
+    Options.CheckBoxCover = true;
+    Print();
+    ASSERT_EQ(pages.size(), 5);
+    EXPECT_THAT(PagesWith("Tool Serial Number:40217"), ElementsAre(2, 3, 4, 5));
+    EXPECT_FALSE(AllWords().join(u' ').contains("SIM1042"));
+
+    // A loaded gradient opened before the data lends the complete graph its unplotted first curve.
+    Store.ResetAll();
+    AddGradientGroup(Store, Gradient);
+    AddTool("40217");
+    Only({&O::CheckBoxTestInfo, &O::CheckBoxComments, &O::CheckBoxGraph});
+    Print();
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_THAT(PagesWith("Tool Serial Number:40217"), ElementsAre(2, 3));
+}
+
 TEST_F(Composition, ALoadedGradientIsNoTool) {
     AddTool("40217");
     AddGradient(3);
