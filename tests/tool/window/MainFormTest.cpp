@@ -152,6 +152,32 @@ TEST_F(MainFormTest, ASetupIsEditedSavedAndReadBack) {
     EXPECT_EQ(Text("ComboBoxBurstLength") + Steps().Cell(2, 0), "");
 }
 
+TEST_F(MainFormTest, ChangingThePressureUnitKeepsThePressureOfTheLevel) {
+    Connect();
+    auto& level = Find<QSpinBox>(window, "SpinEditLevel");
+    const int psi = level.value();
+    ASSERT_GT(psi, 100);
+    for (const auto& [unit, shown, lowest, highest] :
+         {std::tuple("kPa", qRound(psi * 6.89476), 7, 451848), std::tuple("MPa", qRound(psi * 0.00689476), 1, 451),
+          std::tuple("kg/cm2", qRound(psi * 0.070309), 1, 4607), std::tuple("psi", psi, 1, 65535)}) {
+        SetText(window, "ComboBoxPUnits", unit);
+        EXPECT_EQ(level.text(), QString::number(shown) + ' ' + unit);
+        EXPECT_EQ(level.minimum(), lowest);
+        EXPECT_EQ(level.maximum(), highest);
+    }
+
+    // What is saved in one unit reads back as the same pressure in another.
+    SetText(window, "ComboBoxPUnits", "kPa");
+    Press("ButtonProgram");
+    SetText(window, "ComboBoxPUnits", "psi");
+    Press("ButtonReadProgram");
+    EXPECT_NEAR(level.value(), psi, 1);
+    SetText(window, "ComboBoxPUnits", "Bar");
+    SetText(window, "SpinEditLevel", "20");
+    SetText(window, "ComboBoxPUnits", "psi");
+    EXPECT_EQ(level.value(), qRound(20 / 0.0689476));
+}
+
 TEST_F(MainFormTest, ADoubleClickDownloadsWithTheStartThatIsEntered) {
     Connect();
     SetText(window, "EditClient", "Two\nlines");
