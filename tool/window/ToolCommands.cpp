@@ -65,7 +65,9 @@ void ToolCommands::ButtonEraseJobsClick() {
 }
 
 bool ToolCommands::AskYesNo(const QString& question) {
-    return platform::AskChoice(&window, question, "Yes", question.endsWith(u'?') ? "No" : "Cancel");
+    // Every question here guards what cannot be undone, so a hasty Enter answers the second button.
+    return platform::AskChoice(&window, question, "Yes", question.endsWith(u'?') ? "No" : "Cancel",
+                               platform::EnterPresses::Second);
 }
 
 void ToolCommands::ButtonProgramClick() {

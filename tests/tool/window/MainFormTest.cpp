@@ -234,7 +234,13 @@ TEST_F(MainFormTest, SamplesAreShownInTheChosenUnits) {
 TEST_F(MainFormTest, EraseAsksFirst) {
     Connect();
     Tool().ClearRequests();
-    dialogs.Choice("All jobs and bursts will be deleted, continue?", "No");
+    dialogs.Choice("All jobs and bursts will be deleted, continue?", "No")
+        .Expect("FormMessageDlgBox", [](QDialog& dialog) {
+            // A hasty Enter keeps the jobs.
+            EXPECT_EQ(dialog.focusWidget(), &Find(dialog, "ButtonNo"));
+            QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Return);
+        });
+    Press("ButtonEraseJobs");
     Press("ButtonEraseJobs");
     EXPECT_THAT(Tool().Requests(), testing::IsEmpty());
     dialogs.Choice("continue?", "Yes").Message("Erase successful");
