@@ -20,8 +20,9 @@ ToolCommands::ToolCommands(QWidget& window, Ui::MainForm& ui, Session& session, 
 
 void ToolCommands::ButtonConnectClick() {
     session.Operator.ShowStatus("Connecting...");
-    OpenPort(session, ui.SpinEditCom->value());
+    // A port that cannot be opened must not leave the last tool's identity on show.
     for (QLineEdit* edit : {ui.EditDeviceID, ui.EditModelID, ui.EditFirmware}) edit->setText("None");
+    OpenPort(session, ui.SpinEditCom->value());
     const bool answered = IdentifyTool(session);
     ShowIdentity();
     if (!answered) throw platform::Error("No response from tool");

@@ -85,17 +85,23 @@ TEST_F(MainFormTest, ConnectShowsTheToolAndItsContents) {
 }
 
 TEST_F(MainFormTest, AFailedConnectLeavesOnlyConnect) {
+    const auto identity = [&] { return Text("EditDeviceID") + ' ' + Text("EditModelID") + ' ' + Text("EditFirmware"); };
     Connect();
-    Tool().AddFault({.On = Command::Identify, .LoseAcknowledge = true});
-    dialogs.Message("No response from tool").Message("com32 is not available, try another port");
-    Press("ButtonConnect");
-    ExpectIdle(false);
-    EXPECT_EQ(Text("EditDeviceID") + ' ' + Text("EditFirmware"), "None 30.12.1899");
-
     ASSERT_TRUE(QFile::link("nowhere", "COM32"));
     SetText(window, "SpinEditCom", "32");
+    dialogs.Message("com32 is not available, try another port");
     Press("ButtonConnect");
     ExpectIdle(false);
+    EXPECT_EQ(identity(), "None None None");
+
+    SetText(window, "SpinEditCom", "1");
+    Press("ButtonConnect");
+    ExpectIdle(true);
+    Tool().AddFault({.On = Command::Identify, .LoseAcknowledge = true});
+    dialogs.Message("No response from tool");
+    Press("ButtonConnect");
+    ExpectIdle(false);
+    EXPECT_EQ(identity(), "None None 30.12.1899");
 }
 
 TEST_F(MainFormTest, TheFirmwareDecidesWhatTheSetupOffers) {
