@@ -45,13 +45,14 @@ public:
         return edit;
     }
 
-    void AddButton(const char* name, const QString& caption, DialogCode result) {
+    QPushButton* AddButton(const char* name, const QString& caption, DialogCode result) {
         auto* button = new ShapeButton(this);
         button->setObjectName(name);
         button->setText(caption);
         button->setDefault(result == Accepted);
         buttons->insertWidget(buttons->count() - 1, button);
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+        return button;
     }
 
     bool Ask() {
@@ -72,10 +73,17 @@ void ShowMessageBox(QWidget* parent, const QString& message) {
     form.Ask();
 }
 
-bool AskChoice(QWidget* parent, const QString& message, const QString& firstCaption, const QString& secondCaption) {
+bool AskChoice(QWidget* parent, const QString& message, const QString& firstCaption, const QString& secondCaption,
+               EnterPresses enterPresses) {
     MessageForm form(parent, "FormMessageDlgBox", "LabelMessage", message);
-    form.AddButton("ButtonYes", firstCaption, QDialog::Accepted);
-    form.AddButton("ButtonNo", secondCaption, QDialog::Rejected);
+    QPushButton* first = form.AddButton("ButtonYes", firstCaption, QDialog::Accepted);
+    QPushButton* second = form.AddButton("ButtonNo", secondCaption, QDialog::Rejected);
+    if (enterPresses == EnterPresses::Second) {
+        // Enter presses the focused button, so the focus goes there too.
+        first->setDefault(false);
+        second->setDefault(true);
+        second->setFocus();
+    }
     return form.Ask();
 }
 

@@ -114,8 +114,9 @@ void TForm1::ConnectButtons() {
     connect(ui->StringGridJobB, &QAbstractItemView::doubleClicked, ui->ButtonBurstDownload, &QPushButton::click);
     connect(ui->ButtonGraph, &QPushButton::clicked, this, &TForm1::ButtonGraphClick);
     connect(ui->ButtonClearWindows, &QPushButton::clicked, ui->RichEdit1, &QPlainTextEdit::clear);
-    connect(ui->ComboBoxPUnits, &QComboBox::currentIndexChanged, this, &TForm1::UnitsChanged);
-    connect(ui->ComboBoxTUnits, &QComboBox::currentIndexChanged, this, &TForm1::UnitsChanged);
+    for (QComboBox* units : {ui->ComboBoxPUnits, ui->ComboBoxTUnits}) {
+        connect(units, &QComboBox::currentIndexChanged, this, [this] { UnitsChanged(true); });
+    }
     new QShortcut(QKeySequence("Ctrl+Alt+Shift+C"), this,
                   [this] { ui->PanelConfig->setVisible(ui->PanelConfig->isHidden()); });
 }
@@ -127,9 +128,14 @@ void TForm1::ShowSettings(const ToolSettings& settings) {
     ui->EditLocation->setText(settings.Info.Location);
     ui->RadioGroupCounts->SetItemIndex(static_cast<int>(settings.Counts));
     ui->RadioGroupAlgorithm->SetItemIndex(static_cast<int>(settings.Method));
-    ui->ComboBoxPUnits->setCurrentIndex(settings.ChosenUnits.PressureIndex);
-    ui->ComboBoxTUnits->setCurrentIndex(settings.ChosenUnits.TemperatureIndex);
-    UnitsChanged();
+    {
+        // The level that the setup starts with is a number, not a pressure of the unit before.
+        const QSignalBlocker pressure(ui->ComboBoxPUnits);
+        const QSignalBlocker temperature(ui->ComboBoxTUnits);
+        ui->ComboBoxPUnits->setCurrentIndex(settings.ChosenUnits.PressureIndex);
+        ui->ComboBoxTUnits->setCurrentIndex(settings.ChosenUnits.TemperatureIndex);
+    }
+    UnitsChanged(false);
 }
 
 ToolSettings TForm1::Settings() const {
@@ -141,12 +147,9 @@ ToolSettings TForm1::Settings() const {
             static_cast<Algorithm>(ui->RadioGroupAlgorithm->ItemIndex())};
 }
 
-void TForm1::UnitsChanged() {
+void TForm1::UnitsChanged(bool samePressure) {
     const QString pressureUnit = ui->ComboBoxPUnits->currentText();
-    ui->SpinEditLevel->setSuffix(u' ' + pressureUnit);
-    // In kPa the range would otherwise end below levels that the tool can hold.
-    const double factor = Settings().ChosenUnits.PressureUnitFactor();
-    ui->SpinEditLevel->setMaximum(qRound(65535 * std::max(factor, 1.0)));
+    commands.ShowPressureUnit(Settings().ChosenUnits.Pressure(), samePressure);
     ui->LabelPUnits1->setText(pressureUnit);
     ui->LabelPUnits2->setText(pressureUnit);
     ui->LabelTUnits1->setText(ui->ComboBoxTUnits->currentText());

@@ -35,7 +35,8 @@ private:
     void BuildStatusBar();
     void ConnectButtons();
     void ShowSettings(const ToolSettings& settings);
-    void UnitsChanged();
+    /// `samePressure`: see SetupTab::ShowPressureUnit.
+    void UnitsChanged(bool samePressure);
     void Run(Command command, Activity kind);
     void EnableToolControls();
     void ButtonGraphClick();

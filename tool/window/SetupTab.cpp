@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QtMath>
+
 #include "ui_MainForm.h"
 
 namespace quova {
@@ -56,6 +58,23 @@ Setup SetupTab::Collect() const {
     return {ui.RadioGroupTrigger->ItemIndex(), ui.SpinEditLevel->value(),
             ui.SpinEditWindowLength->value(),  ui.ComboBoxBurstLength->currentIndex(),
             ui.SpinEditTriggerDelay->value(),  ui.StringGridProgramCollar->Steps()};
+}
+
+void SetupTab::ShowPressureUnit(const Unit& unit, bool samePressure) {
+    QSpinBox& level = *ui.SpinEditLevel;
+    // Pressure units have no offset. A number that was typed or read since the last change is taken as it stands.
+    const double pressure =
+        qRound(levelPressure * levelUnit->Factor) == level.value() ? levelPressure : level.value() / levelUnit->Factor;
+    levelUnit = &unit;
+    level.setSuffix(u' ' + QString(unit.Name));
+    // From 1 to 65535 psi, in whole numbers of this unit.
+    level.setRange(qCeil(unit.Convert(1)), qFloor(unit.Convert(65535)));
+    if (samePressure) {
+        levelPressure = pressure;
+        level.setValue(qRound(unit.Convert(pressure)));
+    } else {
+        levelPressure = level.value() / unit.Factor;
+    }
 }
 
 void SetupTab::ButtonDefaultsClick() {

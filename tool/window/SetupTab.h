@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "tool/memory/Setup.h"
+#include "tool/memory/Units.h"
 
 namespace quova {
 
@@ -19,6 +20,9 @@ public:
     void ApplyLimits(const Identity& newTool);
     void Show(const Setup& setup);
     Setup Collect() const;
+    /// Shows the level in this unit. With `samePressure` the number is converted, so that the tool is given the
+    /// pressure that was shown before; without, the number stays.
+    void ShowPressureUnit(const Unit& unit, bool samePressure);
 
 private:
     void ButtonDefaultsClick();
@@ -28,6 +32,9 @@ private:
     Ui::MainForm& ui;
     Identity tool;
     QString secondBurstLength;
+    const Unit* levelUnit = &PressureUnits.front();
+    /// psi, unrounded, so that going to a coarser unit and back gives the level that was there.
+    double levelPressure = 0;
 };
 
 }  // namespace quova

@@ -20,8 +20,9 @@ ToolCommands::ToolCommands(QWidget& window, Ui::MainForm& ui, Session& session, 
 
 void ToolCommands::ButtonConnectClick() {
     session.Operator.ShowStatus("Connecting...");
-    OpenPort(session, ui.SpinEditCom->value());
+    // A port that cannot be opened must not leave the last tool's identity on show.
     for (QLineEdit* edit : {ui.EditDeviceID, ui.EditModelID, ui.EditFirmware}) edit->setText("None");
+    OpenPort(session, ui.SpinEditCom->value());
     const bool answered = IdentifyTool(session);
     ShowIdentity();
     if (!answered) throw platform::Error("No response from tool");
@@ -65,7 +66,9 @@ void ToolCommands::ButtonEraseJobsClick() {
 }
 
 bool ToolCommands::AskYesNo(const QString& question) {
-    return platform::AskChoice(&window, question, "Yes", question.endsWith(u'?') ? "No" : "Cancel");
+    // Every question here guards what cannot be undone, so a hasty Enter answers the second button.
+    return platform::AskChoice(&window, question, "Yes", question.endsWith(u'?') ? "No" : "Cancel",
+                               platform::EnterPresses::Second);
 }
 
 void ToolCommands::ButtonProgramClick() {

@@ -28,6 +28,8 @@ public:
     void ButtonReadPageClick();
     void ButtonSaveDataClick();
 
+    void ShowPressureUnit(const Unit& unit, bool samePressure) { setupTab.ShowPressureUnit(unit, samePressure); }
+
 private:
     void ShowIdentity();
     void ShowConfiguration(const ConfigFields& fields);

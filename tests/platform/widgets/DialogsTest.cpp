@@ -14,8 +14,9 @@
 namespace platform {
 namespace {
 
+// To the control that has the focus, as a key typed by the user goes.
 support::DialogScript::Answer Key(Qt::Key key) {
-    return [key](QDialog& dialog) { QTest::keyClick(&dialog, key); };
+    return [key](QDialog& dialog) { QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, key); };
 }
 
 TEST(Dialogs, EnterIsTheFirstButtonAndEscapeOrTheCloseBoxTheSecond) {
@@ -24,6 +25,11 @@ TEST(Dialogs, EnterIsTheFirstButtonAndEscapeOrTheCloseBoxTheSecond) {
         .Expect("FormMessageDlgBox", Key(Qt::Key_Escape))
         .Expect("FormMessageDlgBox", &QDialog::close);
     for (const bool first : {true, false, false}) EXPECT_EQ(AskChoice(nullptr, "Which?", "Full", "Zoom"), first);
+
+    dialogs.Expect("FormMessageDlgBox", Key(Qt::Key_Return)).Expect("FormMessageDlgBox", Key(Qt::Key_Space));
+    for (const bool first : {false, false}) {
+        EXPECT_EQ(AskChoice(nullptr, "Erase?", "Yes", "No", EnterPresses::Second), first);
+    }
 
     dialogs.Input(" 12 ").Expect("FormInput", Key(Qt::Key_Return)).Expect("FormInput", Key(Qt::Key_Escape));
     EXPECT_EQ(InputString(nullptr, "Gain"), " 12 ");

@@ -85,17 +85,23 @@ TEST_F(MainFormTest, ConnectShowsTheToolAndItsContents) {
 }
 
 TEST_F(MainFormTest, AFailedConnectLeavesOnlyConnect) {
+    const auto identity = [&] { return Text("EditDeviceID") + ' ' + Text("EditModelID") + ' ' + Text("EditFirmware"); };
     Connect();
-    Tool().AddFault({.On = Command::Identify, .LoseAcknowledge = true});
-    dialogs.Message("No response from tool").Message("com32 is not available, try another port");
-    Press("ButtonConnect");
-    ExpectIdle(false);
-    EXPECT_EQ(Text("EditDeviceID") + ' ' + Text("EditFirmware"), "None 30.12.1899");
-
     ASSERT_TRUE(QFile::link("nowhere", "COM32"));
     SetText(window, "SpinEditCom", "32");
+    dialogs.Message("com32 is not available, try another port");
     Press("ButtonConnect");
     ExpectIdle(false);
+    EXPECT_EQ(identity(), "None None None");
+
+    SetText(window, "SpinEditCom", "1");
+    Press("ButtonConnect");
+    ExpectIdle(true);
+    Tool().AddFault({.On = Command::Identify, .LoseAcknowledge = true});
+    dialogs.Message("No response from tool");
+    Press("ButtonConnect");
+    ExpectIdle(false);
+    EXPECT_EQ(identity(), "None None 30.12.1899");
 }
 
 TEST_F(MainFormTest, TheFirmwareDecidesWhatTheSetupOffers) {
@@ -150,6 +156,32 @@ TEST_F(MainFormTest, ASetupIsEditedSavedAndReadBack) {
     EXPECT_EQ(Find<platform::RadioGroup>(window, "RadioGroupTrigger").ItemIndex(), -1);
     EXPECT_EQ(Text("LabelLevel"), "Pressure Change:");
     EXPECT_EQ(Text("ComboBoxBurstLength") + Steps().Cell(2, 0), "");
+}
+
+TEST_F(MainFormTest, ChangingThePressureUnitKeepsThePressureOfTheLevel) {
+    Connect();
+    auto& level = Find<QSpinBox>(window, "SpinEditLevel");
+    const int psi = level.value();
+    ASSERT_GT(psi, 100);
+    for (const auto& [unit, shown, lowest, highest] :
+         {std::tuple("kPa", qRound(psi * 6.89476), 7, 451848), std::tuple("MPa", qRound(psi * 0.00689476), 1, 451),
+          std::tuple("kg/cm2", qRound(psi * 0.070309), 1, 4607), std::tuple("psi", psi, 1, 65535)}) {
+        SetText(window, "ComboBoxPUnits", unit);
+        EXPECT_EQ(level.text(), QString::number(shown) + ' ' + unit);
+        EXPECT_EQ(level.minimum(), lowest);
+        EXPECT_EQ(level.maximum(), highest);
+    }
+
+    // What is saved in one unit reads back as the same pressure in another.
+    SetText(window, "ComboBoxPUnits", "kPa");
+    Press("ButtonProgram");
+    SetText(window, "ComboBoxPUnits", "psi");
+    Press("ButtonReadProgram");
+    EXPECT_NEAR(level.value(), psi, 1);
+    SetText(window, "ComboBoxPUnits", "Bar");
+    SetText(window, "SpinEditLevel", "20");
+    SetText(window, "ComboBoxPUnits", "psi");
+    EXPECT_EQ(level.value(), qRound(20 / 0.0689476));
 }
 
 TEST_F(MainFormTest, ADoubleClickDownloadsWithTheStartThatIsEntered) {
@@ -208,7 +240,13 @@ TEST_F(MainFormTest, SamplesAreShownInTheChosenUnits) {
 TEST_F(MainFormTest, EraseAsksFirst) {
     Connect();
     Tool().ClearRequests();
-    dialogs.Choice("All jobs and bursts will be deleted, continue?", "No");
+    dialogs.Choice("All jobs and bursts will be deleted, continue?", "No")
+        .Expect("FormMessageDlgBox", [](QDialog& dialog) {
+            // A hasty Enter keeps the jobs.
+            EXPECT_EQ(dialog.focusWidget(), &Find(dialog, "ButtonNo"));
+            QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Return);
+        });
+    Press("ButtonEraseJobs");
     Press("ButtonEraseJobs");
     EXPECT_THAT(Tool().Requests(), testing::IsEmpty());
     dialogs.Choice("continue?", "Yes").Message("Erase successful");
