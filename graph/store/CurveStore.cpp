@@ -9,6 +9,7 @@
 
 #include "common/LabelResGraph.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/Numbers.h"
 
 namespace graph {
 namespace {
@@ -123,6 +124,18 @@ void CurveStore::UpdateGroupLength(int curve, const platform::Locale& locale) {
 void CurveStore::UpdateGroupTimes(int curve, const platform::Locale& locale) {
     if (TCorrespond* group = GroupOf(curve)) group->StartTime = platform::DateTimeText(Curves[curve].StartDate, locale);
     UpdateGroupLength(curve, locale);
+}
+
+void CurveStore::FollowMaximumReadings(const CurveStore& before, const platform::Locale& locale) {
+    const auto follow = [&](QString& reading, int curve) {
+        if (curve < 1 || curve >= CurveCount() || curve >= before.CurveCount()) return;
+        if (reading == MaximumReading(before.Curves[curve], locale)) reading = MaximumReading(Curves[curve], locale);
+    };
+    for (TCorrespond& group : CorrespondList) {
+        if (group.Curves.empty()) continue;
+        follow(group.MaxPressure, group.Curves.front());
+        follow(group.MaxTemp, group.Curves.back());
+    }
 }
 
 void CurveStore::RegroupCorrespond() {
@@ -269,6 +282,10 @@ void CurveStore::ShowFullView() {
 
 QString WithoutBlanks(QString text) {
     return text.replace(u' ', u'_');
+}
+
+QString MaximumReading(const TCurve& curve, const platform::Locale& locale) {
+    return platform::FormatGeneral(curve.DataMax, locale);
 }
 
 QString GradientTitleFor(const QString& curveName, const QString& serialNumber) {

@@ -91,6 +91,10 @@ struct CurveStore {
     void UpdateGroupLength(int curve, const platform::Locale& locale);
     /// The same, and StartTime.
     void UpdateGroupTimes(int curve, const platform::Locale& locale);
+    /// After an edit of samples, `before` being the store as it was: a group's maximum pressure that still gives the
+    /// old highest sample of its first curve gives the new one, and so does its maximum temperature for its last
+    /// curve. A reading the user has typed stays.
+    void FollowMaximumReadings(const CurveStore& before, const platform::Locale& locale);
 
     /// Splits each group so that its curves have the same count and last time, and drops empty groups at the end.
     void RegroupCorrespond();
@@ -116,6 +120,9 @@ private:
 
 /// Names, units and serial numbers hold no blanks, because blanks separate the columns of a data file.
 QString WithoutBlanks(QString text);
+
+/// A curve's highest sample, as the report's maximum readings give it.
+QString MaximumReading(const TCurve& curve, const platform::Locale& locale);
 
 /// "Pressure vs Depth  (SN: 123)"
 QString GradientTitleFor(const QString& curveName, const QString& serialNumber);

@@ -8,7 +8,6 @@
 #include "graph/store/DataFileFormat.h"
 #include "graph/store/DataFileHeader.h"
 #include "graph/store/LineReader.h"
-#include "platform/text/Numbers.h"
 
 namespace graph {
 namespace {
@@ -104,8 +103,8 @@ void DescribeGroup(CurveImport& target, const platform::Locale& locale) {
     target.Store.UpdateGroupTimes(target.Store.CurveCount() - 1, locale);
     group.SerialNumber = last.SerialNumber;
     group.ToolOffset = group.ToolDepth = group.BuildUp = group.MPP = group.FinalGradient = QString();
-    group.MaxPressure = platform::FormatGeneral(first.DataMax, locale);
-    group.MaxTemp = platform::FormatGeneral(last.DataMax, locale);
+    group.MaxPressure = MaximumReading(first, locale);
+    group.MaxTemp = MaximumReading(last, locale);
     group.GradientTitle = GradientTitleFor(first.Name, last.SerialNumber);
     group.GradientChecked = false;
     group.Gradient = {};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <span>
+#include <utility>
 
 namespace graph {
 namespace {
@@ -16,12 +18,15 @@ std::span<TCurvePoint> SamplesIn(TCurve& curve, SampleRange range) {
 }
 
 void ChangeValues(TCurve& curve, SampleRange range, double gain, double offset) {
-    for (TCurvePoint& point : SamplesIn(curve, range)) {
+    const std::span<TCurvePoint> points = SamplesIn(curve, range);
+    if (points.empty()) return;
+    for (TCurvePoint& point : points) {
         if (!point.HasValue()) continue;
         point.Value = Checked(point.Value * gain + offset);
         curve.ScaleMax = std::max(curve.ScaleMax, point.Value);
         curve.ScaleMin = std::min(curve.ScaleMin, point.Value);
     }
+    UpdateDataExtremes(curve);
 }
 
 /// Each gap takes the value before it; leading gaps take the first value.
@@ -61,6 +66,15 @@ void ForEachCurve(std::span<const int> curves, const platform::Progress& progres
     }
 }
 
+void UpdateDataExtremes(TCurve& curve) {
+    auto values = std::as_const(curve.Points) | std::views::filter(&TCurvePoint::HasValue) |
+                  std::views::transform(&TCurvePoint::Value);
+    if (values.empty()) return;
+    const auto [lowest, highest] = std::ranges::minmax(values);
+    curve.DataMin = lowest;
+    curve.DataMax = highest;
+}
+
 void StretchTime(TCurve& curve, double gain) {
     for (TCurvePoint& point : curve.Points) point.Time = Checked(point.Time * gain);
 }
@@ -87,6 +101,7 @@ void Smooth(TCurve& curve, SampleRange range, double threshold) {
     for (int i = Reach; i < std::ssize(points) - Reach; ++i) {
         if (points[i].HasValue()) points[i].Value = Checked(Smoothed(&values[i], threshold));
     }
+    if (!points.empty()) UpdateDataExtremes(curve);
 }
 
 }  // namespace graph

@@ -35,13 +35,17 @@ void StretchTime(TCurve& curve, double gain);
 /// Moves the samples from `first` to the curve's end.
 void ShiftTime(TCurve& curve, int first, double hours);
 
-/// Both leave gaps as they are, and widen the plot limits to hold the new values.
+/// The extremes of a curve's samples, gaps left out. A curve of gaps keeps the ones it has.
+void UpdateDataExtremes(TCurve& curve);
+
+/// Both leave gaps as they are, widen the plot limits to hold the new values, and bring the extremes up to date.
 void AddOffset(TCurve& curve, SampleRange range, double offset);
 void MultiplyGain(TCurve& curve, SampleRange range, double gain);
 
 /// The part of a range that has a whole smoothing window around each sample of a curve of this length.
 SampleRange SmoothableRange(SampleRange range, int count);
-/// A triangular mean over 17 samples. An edge higher than the threshold is smoothed less.
+/// A triangular mean over 17 samples. An edge higher than the threshold is smoothed less. The plot limits stay, the
+/// extremes are brought up to date.
 void Smooth(TCurve& curve, SampleRange range, double threshold);
 
 }  // namespace graph

@@ -81,6 +81,7 @@ void CalibrationCommands::ApplyToPair(const QString& path, const std::function<P
 
 void CalibrationCommands::Apply(const QString& path, const std::function<void(const platform::Progress&)>& calibrate) {
     workspace.RememberFolderOf(path);
+    const CurveStore before = store;
     try {
         const BusyScope busy(workspace);
         calibrate(busy.Progress());
@@ -88,6 +89,7 @@ void CalibrationCommands::Apply(const QString& path, const std::function<void(co
         workspace.ShowMessageBox(LabelResGraph::tr("Not a valid dat file"));
         return;
     }
+    store.FollowMaximumReadings(before, workspace.Locale);
     store.ZoomResetPending = true;
     // The status line may show a raw value.
     workspace.SetStatus({});

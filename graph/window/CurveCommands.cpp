@@ -150,6 +150,7 @@ void CurveCommands::Edit(const std::function<void(CurveStore&, const platform::P
         return;
     }
     edited.DataModified = true;
+    edited.FollowMaximumReadings(store, workspace.Locale);
     edited.SortInfoPoints();
     edited.RegroupCorrespond();
     store = std::move(edited);

@@ -94,6 +94,26 @@ TEST(CurveStore, RefreshWidensEmptyRangesPicksTheUnitAndKeepsAZoom) {
     EXPECT_EQ(store.ZoomEnd, 2);
 }
 
+TEST(CurveStore, MaximumReadingsFollowTheDataUnlessTyped) {
+    CurveStore store;
+    AddGauge(store, {{5865685, 5865000}, {10268637, 10268000}});
+    AddGauge(store, {{12.5}});
+    const platform::Locale locale = support::PointLocale();
+    store.CorrespondList[0].MaxPressure = MaximumReading(store.Curves[1], locale);
+    store.CorrespondList[0].MaxTemp = "85 DegC";
+    store.CorrespondList[1].MaxPressure = store.CorrespondList[1].MaxTemp = "12.5";
+    const CurveStore before = store;
+
+    store.Curves[1].DataMax = 2518.25;
+    store.Curves[2].DataMax = 84.5;
+    store.Curves[3].DataMax = 7;
+    store.FollowMaximumReadings(before, locale);
+    EXPECT_EQ(store.CorrespondList[0].MaxPressure, "2518.25");
+    EXPECT_EQ(store.CorrespondList[0].MaxTemp, "85 DegC") << "typed by the user";
+    EXPECT_EQ(store.CorrespondList[1].MaxPressure, "7") << "a group of one curve";
+    EXPECT_EQ(store.CorrespondList[1].MaxTemp, "7");
+}
+
 TEST(CurveStore, LimitsAreRoundedOutward) {
     const double cases[][4] = {
         {12.3, 87.6, 10, 90}, {12.3, 187.6, 0, 200}, {-5, 5, -6, 6}, {0, 10, 0, 11}, {-35.2, 48.9, -40, 50}};

@@ -83,6 +83,32 @@ TEST(CurveEdits, TimesAndValues) {
     EXPECT_THROW(MultiplyGain(curve, {0, 3}, 1e308), Overflow);
 }
 
+TEST(CurveEdits, ValueEditsKeepTheExtremesOnTheData) {
+    // As a file read counts its gaps.
+    TCurve curve = CurveOf({100, NoValue, 200, 300});
+    ASSERT_EQ(curve.DataMin, NoValue);
+    const Limits plot{curve.ScaleMin, curve.ScaleMax};
+    MultiplyGain(curve, {2, 3}, 5);
+    EXPECT_EQ(std::pair(curve.DataMin, curve.DataMax), std::pair(100.0, 1500.0));
+    EXPECT_EQ(std::pair(curve.ScaleMin, curve.ScaleMax), std::pair(plot.Min, 1500.0));
+    MultiplyGain(curve, {3, 3}, 0.1);
+    AddOffset(curve, {0, 0}, -60);
+    EXPECT_EQ(std::pair(curve.DataMin, curve.DataMax), std::pair(40.0, 1000.0));
+    EXPECT_EQ(std::pair(curve.ScaleMin, curve.ScaleMax), std::pair(plot.Min, 1500.0)) << "plot limits never narrow";
+
+    const TCurve edited = curve;
+    AddOffset(curve, {3, 4}, 1);
+    EXPECT_EQ(curve, edited) << "a range beyond the curve";
+
+    std::vector<double> spike(21, 100);
+    spike[10] = 181;
+    TCurve smoothed = CurveOf(spike);
+    const TCurve raw = smoothed;
+    Smooth(smoothed, SmoothableRange({3, 20}, smoothed.Count()), 1000);
+    EXPECT_EQ(std::pair(smoothed.DataMin, smoothed.DataMax), std::pair(100.0, 109.0));
+    EXPECT_EQ(std::pair(smoothed.ScaleMin, smoothed.ScaleMax), std::pair(raw.ScaleMin, raw.ScaleMax));
+}
+
 TEST(Smooth, IsATriangularMeanOfTheUnsmoothedValuesThatSparesHighEdges) {
     std::vector<double> spike(21, 100);
     spike[10] = 181;

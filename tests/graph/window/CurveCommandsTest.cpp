@@ -1,5 +1,6 @@
 #include <QTableView>
 
+#include "platform/widgets/Grid.h"
 #include "tests/graph/window/GraphWindow.h"
 
 namespace graph {
@@ -143,6 +144,29 @@ TEST_F(GraphWindow, CalibrationsConvertInPlaceOrNotAtAll) {
     EXPECT_THAT(Values(Store().Curves[1]), ElementsAre(41, 81));
     EXPECT_EQ(Store().GraphScales[1].FullMax, 81);
     EXPECT_FALSE(Store().DataModified);
+}
+
+TEST_F(GraphWindow, TheReportsMaximaAndTheMinMaxTableFollowTheData) {
+    Open({{1, 2}, {10, 20}});
+    const auto group = [&]() -> TCorrespond& { return Store().CorrespondList[0]; };
+    const auto maxima = [&] { return std::pair(group().MaxPressure, group().MaxTemp); };
+    group().MaxPressure = MaximumReading(Store().Curves[1], State().Locale);
+    group().MaxTemp = MaximumReading(Store().Curves[2], State().Locale);
+    Click("MenuItemSelectAll");
+    dialogs.File(folder.Write("a.cff", "\n\n\n1 0 1.0 0\n0 0 1.0 0\n0 1\n2.0 0.5\n"))
+        .File(folder.Write("a.cft", "\n\n\n0 0 1.0 0\n1 0 1.0 0\n0 1\n1 0\n"));
+    Click("MenuItemCoefficients");
+    EXPECT_EQ(maxima(), std::pair(QString("40.5"), QString("2")));
+
+    group().MaxTemp = "95 DegC";
+    Store().LeftArrowIndex = 0;
+    Store().RightArrowIndex = 1;
+    State().RefreshGraphs();
+    dialogs.Input("1.5");
+    Click("MenuItemMultiplyGain");
+    EXPECT_EQ(maxima(), std::pair(QString("60.75"), QString("95 DegC")));
+    const auto& table = support::Find<platform::StringGrid>(*window, "StringGridMaxMin");
+    EXPECT_EQ(std::pair(table.Cell(1, 0), table.Cell(2, 0)), std::pair(QString("30.750"), QString("60.750")));
 }
 
 TEST_F(GraphWindow, TheQuartzFilterLineDividesTheCountsBy2To24) {
