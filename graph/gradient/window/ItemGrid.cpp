@@ -9,6 +9,7 @@
 
 #include "common/LabelResGraph.h"
 #include "graph/gradient/WellInfo.h"
+#include "platform/widgets/Look.h"
 
 namespace graph {
 namespace {
@@ -36,6 +37,8 @@ public:
         box->setInsertPolicy(QComboBox::NoInsert);
         box->addItems(TypesOf(grid.kind));
         box->setMaxVisibleItems(box->count());
+        // Yellow on black like the cells around it; a cell's editor otherwise takes the light colours of the program.
+        box->setPalette(platform::FormPalette());
         connect(box, &QComboBox::activated, &grid, [box, &owner = grid] { owner.commitData(box); });
         return box;
     }
