@@ -67,8 +67,12 @@ QTime TimeOf(double dateTime) {
 }
 
 QString FormatDateTime(QStringView pattern, double dateTime, const Locale& locale) {
-    const QDate date = DateOf(dateTime);
-    const QTime time = TimeOf(dateTime);
+    // The texts go down to the second, so they show the nearest one: a sample at 08:12:30 that a file gives as
+    // 0.20833 hours after 08:00 lies at 08:12:29.988 and reads 08:12:30.
+    constexpr qint64 MsPerSecond = 1000;
+    const qint64 shown = (Milliseconds(dateTime) + MsPerSecond / 2) / MsPerSecond * MsPerSecond;
+    const QDate date = QDate::fromJulianDay(shown / MsPerDay);
+    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(shown % MsPerDay));
     const bool twelveHours = pattern.contains(u"ampm", Qt::CaseInsensitive);
     QString text;
     bool afterHours = false;

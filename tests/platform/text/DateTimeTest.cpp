@@ -46,9 +46,13 @@ TEST(DateTime, WhatIsAndIsNotADateTime) {
     }
 }
 
-TEST(DateTime, PatternsRoundToTheMillisecondAndKnowMinutesFromMonths) {
+TEST(DateTime, PatternsShowTheNearestSecondAndKnowMinutesFromMonths) {
     EXPECT_EQ(FormatDateTime(u"YYYY/mm/DD hh:MM:nn", afternoon, support::CommaLocale()), "2005.06.19 14:22:22");
     EXPECT_EQ(DateTimeText(38523 - Millisecond / 4, {}), "06/20/2005 00:00:00");
+    EXPECT_EQ(DateTimeText(38523 - 400 * Millisecond, {}), "06/20/2005 00:00:00");
+    EXPECT_EQ(DateTimeText(38523 - 600 * Millisecond, {}), "06/19/2005 23:59:59");
+    // 08:12:30 as five decimals of hours after 08:00 give it.
+    EXPECT_EQ(TimeText(38522 + (8 + 0.20833) / 24, {}), "08:12:30");
     EXPECT_EQ(FormatDateTime(u"h:mm ampm", 38522, {}), "12:00 AM");
     EXPECT_EQ(DateText(1e300, {}), "12/31/9999");
 }
