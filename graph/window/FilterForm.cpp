@@ -1,6 +1,7 @@
 #include "graph/window/FilterForm.h"
 
 #include "common/LabelResGraph.h"
+#include "platform/widgets/Look.h"
 #include "ui_FilterForm.h"
 
 namespace graph {
@@ -26,11 +27,7 @@ TFormFilter::TFormFilter(QWidget* parent, const FilterSettings& settings)
     ui->CheckBoxPercent->setChecked(settings.KeepJumps);
     ui->CheckBoxFilterAllPoints->setChecked(settings.AllPoints);
     // The option that spares jumps stands on a field of its own colour.
-    QPalette field = ui->CheckBoxPercent->palette();
-    field.setColor(QPalette::Window, JumpOptionColor);
-    ui->CheckBoxPercent->setPalette(field);
-    ui->CheckBoxPercent->setBackgroundRole(QPalette::Window);
-    ui->CheckBoxPercent->setAutoFillBackground(true);
+    platform::FillBackground(*ui->CheckBoxPercent, JumpOptionColor);
 
     connect(ui->ComboBoxFilterType, &QComboBox::currentIndexChanged, this, &TFormFilter::UpdateControls);
     UpdateControls();

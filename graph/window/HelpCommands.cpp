@@ -12,13 +12,12 @@
 #include "platform/text/Paths.h"
 #include "platform/text/TextFile.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/Look.h"
 #include "ui_AboutForm.h"
 #include "ui_MainWindow.h"
 
 namespace graph {
 namespace {
-
-constexpr QColor TabFill(204, 204, 204);
 
 /// Paints the tabs of a bar as flat grey fields, each with its caption in the middle.
 class FlatTabs : public QObject {
@@ -34,7 +33,7 @@ protected:
             // The chosen tab stands a little higher, and opens onto its page.
             const bool chosen = tab == bar.currentIndex();
             const QRect field = bar.tabRect(tab).adjusted(0, chosen ? 0 : 2, -1, chosen ? 0 : -1);
-            painter.fillRect(field, TabFill);
+            painter.fillRect(field, platform::MainFormColor);
             painter.setPen(bar.palette().color(QPalette::Dark));
             if (chosen) {
                 painter.drawPolyline(

@@ -1,5 +1,6 @@
 #include "graph/window/OptionsForm.h"
 
+#include "platform/widgets/Look.h"
 #include "ui_OptionsForm.h"
 
 namespace graph {
@@ -23,11 +24,7 @@ TFormOptions::TFormOptions(QWidget* parent, const Preferences& preferences)
 TFormOptions::~TFormOptions() = default;
 
 void TFormOptions::SetupOptions() {
-    QPalette moveZoom = ui->CheckBoxMoveZoom->palette();
-    moveZoom.setColor(QPalette::Window, MoveZoomColor);
-    ui->CheckBoxMoveZoom->setPalette(moveZoom);
-    ui->CheckBoxMoveZoom->setBackgroundRole(QPalette::Window);
-    ui->CheckBoxMoveZoom->setAutoFillBackground(true);
+    platform::FillBackground(*ui->CheckBoxMoveZoom, MoveZoomColor);
     ui->RadioGroupToolBarLoc->SetItemIndex(initial.ToolBarAlign ? 1 : 0);
     ui->RadioGroupTimeFormat->SetItemIndex(initial.RealTimeFormat ? 1 : 0);
     ui->RadioGroupDrawSpeed->SetItemIndex(initial.DrawSpeed);

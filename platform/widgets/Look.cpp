@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QStyleFactory>
 #include <QToolTip>
+#include <QWidget>
 
 namespace platform {
 namespace {
@@ -67,6 +68,14 @@ QPalette FormPalette() {
 QBrush PanelTexture() {
     static const QImage stone = StoneImage();
     return stone;
+}
+
+void FillBackground(QWidget& control, const QColor& color) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Window, color);
+    control.setPalette(palette);
+    control.setBackgroundRole(QPalette::Window);
+    control.setAutoFillBackground(true);
 }
 
 }  // namespace platform

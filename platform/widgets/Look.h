@@ -3,6 +3,8 @@
 #include <QBrush>
 #include <QPalette>
 
+class QWidget;
+
 namespace platform {
 
 inline constexpr QColor MainFormColor(204, 204, 204);
@@ -17,6 +19,9 @@ void ApplyLook();
 
 /// The colours of a form: its edits, lists and grids show yellow text on black.
 QPalette FormPalette();
+
+/// Fills a control's background with a colour of its own, in place of the form's texture behind it.
+void FillBackground(QWidget& control, const QColor& color);
 
 /// The stone texture of the panels.
 QBrush PanelTexture();

@@ -8,6 +8,7 @@
 #include "common/LabelResGraph.h"
 #include "graph/gradient/Gradients.h"
 #include "platform/text/Numbers.h"
+#include "platform/widgets/Look.h"
 #include "platform/widgets/Messages.h"
 #include "ui_WellInfoForm.h"
 
@@ -27,11 +28,7 @@ TFormGradientWellInfo::TFormGradientWellInfo(QWidget* parent, const WellInfo& we
     ui->MemoTitle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->MemoTitle->installEventFilter(this);
     ui->StringGridItems2->SetKind(ItemGrid::FurtherItems);
-    QPalette kb = ui->CheckBoxRKB->palette();
-    kb.setColor(QPalette::Window, ApplyKBColor);
-    ui->CheckBoxRKB->setPalette(kb);
-    ui->CheckBoxRKB->setBackgroundRole(QPalette::Window);
-    ui->CheckBoxRKB->setAutoFillBackground(true);
+    platform::FillBackground(*ui->CheckBoxRKB, ApplyKBColor);
 
     ui->MemoTitle->setPlainText(well.Title);
     ui->MemoCompanyID->setPlainText(well.CompanyID);

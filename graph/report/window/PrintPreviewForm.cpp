@@ -61,10 +61,7 @@ void TFormPrintPreview::SetUpMargins() {
         panel->setPalette(paper);
         panel->setAutoFillBackground(true);
     }
-    QPalette bar = palette();
-    bar.setColor(QPalette::Window, platform::PanelColor);
-    ui->ToolBar1->setPalette(bar);
-    ui->ToolBar1->setAutoFillBackground(true);
+    platform::FillBackground(*ui->ToolBar1, platform::PanelColor);
     for (QTextEdit* memo : {ui->MemoHeader, ui->MemoFooter}) {
         memo->setPalette(paper);
         memo->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
