@@ -61,9 +61,8 @@ private:
 
     /// Left of the plot: the widest depth label, which has thousands separators, with a gap for the caption.
     int DepthLabelRoom() const {
-        const double last = gradient.MaxTVD == 0 ? 10 : gradient.MaxTVD;
-        return std::max(canvas.TextWidth("I." + DepthLabel(gradient.MaxTVD == 0 ? 0 : gradient.MinTVD, options.Locale)),
-                        canvas.TextWidth("I." + DepthLabel(last, options.Locale)));
+        return std::max(canvas.TextWidth("I." + DepthLabelAt(gradient, 0, options.Locale)),
+                        canvas.TextWidth("I." + DepthLabelAt(gradient, 10, options.Locale)));
     }
 
     /// The depth labels and their caption stand left of the plot, and the last value labels are centred on its right
