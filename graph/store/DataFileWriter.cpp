@@ -23,7 +23,7 @@ constexpr int ValueWidth = 14;
 constexpr int Precision = 15;
 constexpr int HourDecimals = 8;
 constexpr int RowsAtOnce = 1000;
-/// In days. Real times are cut to the second; this all but rounds them.
+/// In days (0.432 s). A row's real time is written as the second it reaches after this lead, cut, not rounded.
 constexpr double RealTimeLead = 5e-6;
 constexpr char16_t Pattern24Hours[] = u"yyyy/MM/dd HH:mm:ss";
 constexpr char16_t Pattern12Hours[] = u"yyyy/MM/dd hh:mm:ss ampm";
@@ -160,8 +160,9 @@ private:
             return;
         }
         const double dateTime = options.Start + hours / 24 + RealTimeLead;
-        text += (options.Format.TwentyFourHours ? platform::FormatDateTime(Pattern24Hours, dateTime, locale)
-                                                : platform::DateTimeText(dateTime, locale))
+        constexpr auto Cut = platform::Seconds::Cut;
+        text += (options.Format.TwentyFourHours ? platform::FormatDateTime(Pattern24Hours, dateTime, locale, Cut)
+                                                : platform::DateTimeText(dateTime, locale, Cut))
                     .toStdString();
     }
 

@@ -66,11 +66,12 @@ QTime TimeOf(double dateTime) {
     return QTime::fromMSecsSinceStartOfDay(static_cast<int>(Milliseconds(dateTime) % MsPerDay));
 }
 
-QString FormatDateTime(QStringView pattern, double dateTime, const Locale& locale) {
-    // The texts go down to the second, so they show the nearest one: a sample at 08:12:30 that a file gives as
-    // 0.20833 hours after 08:00 lies at 08:12:29.988 and reads 08:12:30.
+QString FormatDateTime(QStringView pattern, double dateTime, const Locale& locale, Seconds seconds) {
+    // A sample at 08:12:30 that a file gives as 0.20833 hours after 08:00 lies at 08:12:29.988; to the nearest
+    // second it reads 08:12:30.
     constexpr qint64 MsPerSecond = 1000;
-    const qint64 shown = (Milliseconds(dateTime) + MsPerSecond / 2) / MsPerSecond * MsPerSecond;
+    const qint64 rounding = seconds == Seconds::Nearest ? MsPerSecond / 2 : 0;
+    const qint64 shown = (Milliseconds(dateTime) + rounding) / MsPerSecond * MsPerSecond;
     const QDate date = QDate::fromJulianDay(shown / MsPerDay);
     const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(shown % MsPerDay));
     const bool twelveHours = pattern.contains(u"ampm", Qt::CaseInsensitive);
@@ -129,8 +130,9 @@ QString TimeText(double dateTime, const Locale& locale) {
     return FormatDateTime(locale.LongTimeFormat, dateTime, locale);
 }
 
-QString DateTimeText(double dateTime, const Locale& locale) {
-    return DateText(dateTime, locale) + u' ' + TimeText(dateTime, locale);
+QString DateTimeText(double dateTime, const Locale& locale, Seconds seconds) {
+    return FormatDateTime(locale.ShortDateFormat, dateTime, locale, seconds) + u' ' +
+           FormatDateTime(locale.LongTimeFormat, dateTime, locale, seconds);
 }
 
 DateTimeParser::DateTimeParser(const Locale& locale)

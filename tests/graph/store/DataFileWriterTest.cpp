@@ -124,6 +124,51 @@ TEST_F(DataFileWriter, LaysOutBothDelimiters) {
               "15.03.2024 08:00:00;20,00\r\n15.03.2024 14:00:00;21,00 &0,0,0,21.0; 6 h,7.5,0,\r\n");
 }
 
+TEST_F(DataFileWriter, WritesTheSecondThatARealTimeHasReached) {
+    // Hours to five decimals, as files give them: 0.252 s is 0.00007 h.
+    const std::vector<std::pair<double, int>> secondWritten = {{0, 0},     {0.252, 0}, {0.504, 0}, {0.756, 1},
+                                                               {1.008, 1}, {1.26, 1},  {2.988, 3}};
+    AddGauge(store, {std::vector<double>(secondWritten.size(), 5)});
+    for (size_t i = 0; i < secondWritten.size(); ++i) {
+        store.Curves[1].Points[i].Time = std::round(secondWritten[i].first / 3600 * 1e5) / 1e5;
+    }
+    options.Start = platform::EncodeDateTime({2024, 3, 15}, {1, 30});
+    options.SaveList = {1};
+    options.WithStart = false;
+
+    const platform::Locale twelveHours = support::PointLocale().WithFormats("dd/MM/yyyy", "h:mm:ss ampm");
+    for (const auto& [each, hours24] : {std::pair{support::PointLocale(), true},
+                                        {support::PointLocale(), false},
+                                        {support::CommaLocale(), false},
+                                        {twelveHours, false}}) {
+        locale = each;
+        options.Format = {.Comma = true, .RealTime = true, .TwentyFourHours = hours24};
+        const QList<QByteArray> rows = Write().split('\n').mid(3);
+        SCOPED_TRACE(rows.join('\n').toStdString());
+        ASSERT_EQ(rows.size(), secondWritten.size() + 1);
+        for (size_t i = 0; i < secondWritten.size(); ++i) {
+            const double expected = options.Start + secondWritten[i].second / 86400.0;
+            const QString time = hours24 ? platform::FormatDateTime(u"yyyy/MM/dd HH:mm:ss", expected, locale)
+                                         : platform::DateTimeText(expected, locale);
+            EXPECT_TRUE(rows[i].startsWith(time.toUtf8() + locale.ListSeparator)) << secondWritten[i].first;
+        }
+
+        CurveStore read;
+        support::ScriptedPrompts prompts;
+        ASSERT_TRUE(ReadDataFile(read, options.Path, ReadMode::Open, locale, prompts));
+        const TCurve& curve = read.Curves[1];
+        ASSERT_EQ(curve.Count(), std::ssize(secondWritten));
+        for (int i = 0; i < curve.Count(); ++i) {
+            EXPECT_NEAR((curve.DateTimeAt(curve.Points[i].Time) - options.Start) * 86400, secondWritten[i].second,
+                        1e-3);
+        }
+    }
+
+    // Where a time is shown rather than written, it is the nearest second.
+    EXPECT_EQ(platform::DateTimeText(platform::EncodeDateTime({2024, 3, 15}, {8, 0}) + 0.20833 / 24, {}),
+              "03/15/2024 08:12:30");
+}
+
 TEST_F(DataFileWriter, AlignsOtherCurvesToTheTimeBase) {
     AddGauge(store, {{10, 11, 12, 13, 14}});
     store.Curves[AddGauge(store, {{7, 8}})].Points = {{7, 0.5}, {8, 3}};
