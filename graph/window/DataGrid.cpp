@@ -79,7 +79,7 @@ void DataGrid::Report(Rows rows) {
 bool DataGrid::Step(bool down) {
     const Rows selected = Selected();
     const int row = selected.First < 0 ? rowAt(0) : down ? selected.Last + 1 : selected.First - 1;
-    if (row < 0 || row >= samples.rowCount()) return false;
+    if (row < 0 || (down && row >= samples.DataRowCount())) return false;
     ScrollToRow(row);
     Report({row, row});
     return true;

@@ -40,7 +40,8 @@ private:
 
     Rows Selected() const;
     void Report(Rows rows);
-    /// Goes to the row below or above the selection, or without one to the top row in view. False at either end.
+    /// Goes to the row below or above the selection, or without one to the top row in view. False above the first
+    /// row and below the last sample.
     bool Step(bool down);
     void ShareWidth();
 

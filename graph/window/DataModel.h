@@ -20,6 +20,8 @@ public:
     void Refill();
     /// Texts of a column that are likely to be its widest.
     QStringList WideTexts(int column) const;
+    /// The rows that hold a sample; the empty ones below them only fill the view.
+    int DataRowCount() const { return longestCurve; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -86,6 +86,29 @@ TEST_F(DataWindow, RowsMoveTheArrowsAndDeleteNeedsBoth) {
     EXPECT_LT(Store().Active().Count(), 4);
 }
 
+TEST_F(DataWindow, TheHighlightStaysOnTheArrowsSampleAtEitherEnd) {
+    Open({{1, 2, 3, 4, 5}});
+    Click("MenuItemDataWindow");
+    const auto highlighted = [&] {
+        std::vector<int> rows;
+        for (const QModelIndex& row : Table().selectionModel()->selectedRows()) rows.push_back(row.row());
+        return rows;
+    };
+
+    ClickRow(4);
+    QTest::keyClick(&Table(), Qt::Key_Down);
+    QTest::keyClick(&Table(), Qt::Key_Right);
+    QWheelEvent wheel({20, 20}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(Table().viewport(), &wheel);
+    EXPECT_EQ(Arrows(), std::pair(4, -1));
+    EXPECT_THAT(highlighted(), testing::ElementsAre(4));
+
+    ClickRow(0);
+    QTest::keyClick(&Table(), Qt::Key_Up);
+    EXPECT_EQ(Arrows(), std::pair(0, -1));
+    EXPECT_THAT(highlighted(), testing::ElementsAre(0));
+}
+
 TEST_F(DataWindow, DocksAndFloatsByMouseAndComesBackAsItWasLeft) {
     Click("MenuItemDataWindow");
     EXPECT_TRUE(Form().isFloating() && SampleInfoShown());
