@@ -36,8 +36,7 @@ void DataGrid::Refill() {
 }
 
 int DataGrid::FittingWidth() const {
-    return std::reduce(fittingWidths.begin(), fittingWidths.end()) + verticalScrollBar()->sizeHint().width() +
-           2 * frameWidth();
+    return OuterWidth(std::reduce(fittingWidths.begin(), fittingWidths.end()));
 }
 
 void DataGrid::ShareWidth() {

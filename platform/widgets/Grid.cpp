@@ -1,6 +1,7 @@
 #include "platform/widgets/Grid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 
 #include "platform/widgets/Look.h"
@@ -34,6 +35,10 @@ Grid::Grid(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
+}
+
+int Grid::OuterWidth(int columnsWidth) const {
+    return columnsWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
 }
 
 StringGrid::StringGrid(QWidget* parent) : Grid(parent), cells(new QStandardItemModel(this)) {

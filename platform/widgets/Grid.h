@@ -13,6 +13,10 @@ class Grid : public QTableView {
 
 public:
     explicit Grid(QWidget* parent = nullptr);
+
+protected:
+    /// The grid's width for columns of this total width: with the vertical scroll bar and the frame, in pixels.
+    int OuterWidth(int columnsWidth) const;
 };
 
 /// A grid that holds its own texts. Rows and columns count from 0 and do not include the headings.

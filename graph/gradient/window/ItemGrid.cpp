@@ -1,6 +1,10 @@
 #include "graph/gradient/window/ItemGrid.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,6 +28,17 @@ QStringList TypesOf(ItemGrid::Kind kind) {
             "OpenHole:", "Perf:", "Plug:",   "RA Collar:", "Sleeve:",  "Tubing:"};
 }
 
+QComboBox* NewTypeBox(ItemGrid::Kind kind, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // The default policy would keep a size hint measured before the types were added.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->addItems(TypesOf(kind));
+    box->setMaxVisibleItems(box->count());
+    return box;
+}
+
 }  // namespace
 
 class ItemGrid::TypeEditor : public QStyledItemDelegate {
@@ -31,12 +46,8 @@ public:
     explicit TypeEditor(ItemGrid& grid) : QStyledItemDelegate(&grid), grid(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
-        auto* box = new QComboBox(parent);
+        QComboBox* box = NewTypeBox(grid.kind, parent);
         box->setObjectName(grid.kind == CompletionItems ? "ItemComboBox" : "ItemComboBox2");
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->addItems(TypesOf(grid.kind));
-        box->setMaxVisibleItems(box->count());
         // Yellow on black like the cells around it; a cell's editor otherwise takes the light colours of the program.
         box->setPalette(platform::FormPalette());
         connect(box, &QComboBox::activated, &grid, [box, &owner = grid] { owner.commitData(box); });
@@ -89,8 +100,15 @@ void ItemGrid::SetItems(const ItemTable& items) {
     }
 }
 
+QSize ItemGrid::minimumSizeHint() const {
+    const auto [first, other] = NarrowestColumns();
+    const int columns = first + (horizontalHeader()->count() - 1) * other;
+    return {OuterWidth(columns), StringGrid::minimumSizeHint().height()};
+}
+
 void ItemGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) WriteHeadings();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitColumns();
     StringGrid::changeEvent(event);
 }
 
@@ -109,15 +127,44 @@ void ItemGrid::mousePressEvent(QMouseEvent* event) {
     OpenTypeEditor(indexAt(event->pos()));
 }
 
+void ItemGrid::resizeEvent(QResizeEvent* event) {
+    ShareWidth();
+    StringGrid::resizeEvent(event);
+}
+
 void ItemGrid::WriteHeadings() {
     const QString type = LabelResGraph::tr(" Type");
     const QString depth = LabelResGraph::tr("Depth");
     SetHeadings(kind == CompletionItems ? QStringList{type, depth, u' ' + LabelResGraph::tr("To"), depth}
                                         : QStringList{type, ""});
+    // The other columns stretch over what column 0 leaves.
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    FitColumns();
 }
 
 void ItemGrid::OpenTypeEditor(const QModelIndex& cell) {
     if (cell.column() == 0 && state() != EditingState) edit(cell);
+}
+
+void ItemGrid::FitColumns() {
+    const std::unique_ptr<QComboBox> box(NewTypeBox(kind, viewport()));
+    // The editor covers the cell, which ends before the grid line.
+    typeWidth = box->sizeHint().width() + (showGrid() ? 1 : 0);
+    updateGeometry();
+    ShareWidth();
+}
+
+std::pair<int, int> ItemGrid::NarrowestColumns() const {
+    const QHeaderView& headings = *horizontalHeader();
+    // The others share equally, so each must hold the widest of their headings.
+    int other = 0;
+    for (int column = 1; column < headings.count(); ++column) other = std::max(other, headings.sectionSizeHint(column));
+    return {std::max({typeWidth, headings.sectionSizeHint(0), other}), other};
+}
+
+void ItemGrid::ShareWidth() {
+    const int equalShare = viewport()->width() / horizontalHeader()->count();
+    horizontalHeader()->resizeSection(0, std::max(NarrowestColumns().first, equalShare));
 }
 
 }  // namespace graph
