@@ -32,8 +32,6 @@ QComboBox* NewTypeBox(ItemGrid::Kind kind, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    // The default policy would keep a size hint measured before the types were added.
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->addItems(TypesOf(kind));
     box->setMaxVisibleItems(box->count());
     return box;
@@ -148,6 +146,9 @@ void ItemGrid::OpenTypeEditor(const QModelIndex& cell) {
 
 void ItemGrid::FitColumns() {
     const std::unique_ptr<QComboBox> box(NewTypeBox(kind, viewport()));
+    // Only for measuring: the default policy keeps a size hint taken before the types were added, and an editor
+    // with this one would shrink to its text and leave part of its cell uncovered.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The editor covers the cell, which ends before the grid line.
     typeWidth = box->sizeHint().width() + (showGrid() ? 1 : 0);
     updateGeometry();

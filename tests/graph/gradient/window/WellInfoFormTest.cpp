@@ -127,6 +127,9 @@ TEST_F(WellInfoForm, EveryTypeShowsWhole) {
                     const int startShown = startWhenShowing(0);
                     EXPECT_EQ(startWhenShowing(text.size()), startShown) << where << "editor " << text.toStdString();
                 }
+                // However long its text, the editor covers its whole cell.
+                QTest::qWait(50);
+                EXPECT_EQ(editor.width(), grid->visualRect(grid->model()->index(0, 0)).width()) << where << "editor";
 
                 editor.showPopup();
                 QAbstractItemView& list = *editor.view();
